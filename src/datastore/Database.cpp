@@ -1,0 +1,149 @@
+#include "datastore/Database.h"
+
+#include "datastore/FbApi.h"
+#include "datastore/InstructiunePregatita.h"
+#include "datastore/Query.h"
+
+#include <QDir>
+#include <algorithm>
+#include <unistd.h>
+
+using namespace Firebird;
+
+namespace {
+
+// The embedded engine keeps its lock files in FIREBIRD_LOCK (by default a folder
+// under /tmp that may belong to another user). Give each user a folder of their
+// own unless the environment already names one.
+void PregatesteDosarBlocari()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString dosar = QDir::tempPath() + QStringLiteral("/merovat-firebird-%1").arg(getuid());
+    QDir().mkpath(dosar);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(dosar));
+}
+
+const char* const textBazaDeschisa = "Baza de date \"%1\" este deschisa de alt program "
+                                     "(probabil o alta copie a acestui program). "
+                                     "Inchideti celalalt program si porniti din nou.";
+
+}
+
+TDatabase::TDatabase() = default;
+
+TDatabase::~TDatabase()
+{
+    try {
+        Close();
+    } catch (const EMerovat&) {
+        // The process is ending; the engine cleans up after a lost attachment.
+    }
+}
+
+QByteArray TDatabase::BlocParametri() const
+{
+    return FbApi::Apel([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = FbApi::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        for (const QString& parametru : Params) {
+            const QString cheie = parametru.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+            const QByteArray valoare = parametru.section(QLatin1Char('='), 1).toUtf8();
+            if (cheie == QLatin1String("USER_NAME"))
+                dpb->insertString(st, isc_dpb_user_name, valoare.constData());
+            else if (cheie == QLatin1String("PASSWORD"))
+                dpb->insertString(st, isc_dpb_password, valoare.constData());
+        }
+        dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+        // Only the engine inside this process, never a server.
+        dpb->insertString(st, isc_dpb_config, "Providers=Engine12");
+        QByteArray bloc(reinterpret_cast<const char*>(dpb->getBuffer(st)),
+                        static_cast<int>(dpb->getBufferLength(st)));
+        dpb->dispose();
+        return bloc;
+    });
+}
+
+void TDatabase::Open()
+{
+    if (atasare_)
+        return;
+    PregatesteDosarBlocari();
+    const QByteArray dpb = BlocParametri();
+    const QByteArray cale = QFile::encodeName(QDir::toNativeSeparators(DatabaseName));
+    if (!furnizor_)
+        furnizor_ = FbApi::Master()->getDispatcher();
+    CheckStatusWrapper status(FbApi::Master()->getStatus());
+    atasare_ = furnizor_->attachDatabase(&status, cale.constData(), static_cast<unsigned>(dpb.size()),
+                                         reinterpret_cast<const unsigned char*>(dpb.constData()));
+    const bool esuat = status.getState() & IStatus::STATE_ERRORS;
+    const long cod = esuat ? FbApi::CodEroare(&status) : 0;
+    const QString text = esuat ? FbApi::TextEroare(&status) : QString();
+    status.dispose();
+    if (!esuat)
+        return;
+    atasare_ = nullptr;
+    if (cod == isc_lock_dir_access || text.contains(QLatin1String("engine instance")))
+        throw EMerovat(QString::fromLatin1(textBazaDeschisa).arg(DatabaseName));
+    throw EMerovat(text);
+}
+
+void TDatabase::Close()
+{
+    for (TQuery* q : interogari_)
+        q->Close();
+    instructiuni_.clear();
+    if (atasare_) {
+        IAttachment* atasare = atasare_;
+        atasare_ = nullptr;
+        FbApi::Apel([&](ThrowStatusWrapper* st) { atasare->detach(st); });
+    }
+    if (furnizor_) {
+        furnizor_->release();
+        furnizor_ = nullptr;
+    }
+}
+
+TInstructiunePregatita& TDatabase::Instructiune(const QString& sql, ITransaction* tr)
+{
+    auto& lista = instructiuni_[sql];
+    for (auto& instructiune : lista) {
+        if (!instructiune->ocupata)
+            return *instructiune;
+    }
+    lista.push_back(std::make_unique<TInstructiunePregatita>(atasare_, tr, sql));
+    return *lista.back();
+}
+
+void TDatabase::ElibereazaInstructiuni()
+{
+    for (auto it = instructiuni_.begin(); it != instructiuni_.end();) {
+        auto& lista = it->second;
+        lista.erase(std::remove_if(lista.begin(), lista.end(),
+                                   [](const auto& i) { return !i->ocupata; }),
+                    lista.end());
+        it = lista.empty() ? instructiuni_.erase(it) : std::next(it);
+    }
+}
+
+int TDatabase::NumarInstructiuni() const
+{
+    int numar = 0;
+    for (const auto& [sql, lista] : instructiuni_)
+        numar += static_cast<int>(lista.size());
+    return numar;
+}
+
+void TDatabase::InregistreazaQuery(TQuery* q) { interogari_.push_back(q); }
+
+void TDatabase::ScoateQuery(TQuery* q)
+{
+    interogari_.erase(std::remove(interogari_.begin(), interogari_.end(), q), interogari_.end());
+}
+
+void TDatabase::InchideCursoareleDin(ITransaction* tr)
+{
+    for (TQuery* q : interogari_) {
+        if (q->TranzactieCursor() == tr)
+            q->Close();
+    }
+}

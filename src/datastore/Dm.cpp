@@ -1,0 +1,107 @@
+#include "datastore/Dm.h"
+
+#include "common/EMerovat.h"
+#include "common/Mesaje.h"
+#include "datastore/LegaturaInregistrare.h"
+#include "datastore/NumeTabel.h"
+#include "datastore/Schema.h"
+#include "datastore/Sincronizare.h"
+#include "datastore/Valori.h"
+#include "profile/RegistruProfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+namespace {
+TDm* instanta = nullptr;
+std::function<void(const QString&)> showSplash;
+}
+
+TDm::TDm(const QString& dosarProgram)
+    : Tr(Db), Q1(Db, Tr), Q2(Db, Tr), Q3(Db, Tr), Q4(Db, Tr), Q5(Db, Tr), Q6(Db, Tr),
+      dosarProgram_(dosarProgram)
+{
+    if (!dosarProgram_.endsWith(QLatin1Char('/')))
+        dosarProgram_ += QLatin1Char('/');
+}
+
+TDm::~TDm()
+{
+    if (instanta == this)
+        instanta = nullptr;
+}
+
+TDm* TDm::Instanta() { return instanta; }
+
+void TDm::SetShowSplash(std::function<void(const QString&)> afisare) { showSplash = std::move(afisare); }
+
+QString TDm::CaleBazaDeLucru() const
+{
+    const TClasaProfilDiploma* profil = ProfilInregistrat();
+    if (!profil)
+        throw EMerovat(QStringLiteral("NU ai definit profilul diplomei"));
+    return dosarProgram_ + QStringLiteral("DB/") + profil->NumeBazaDate() + QStringLiteral(".FDB");
+}
+
+void TDm::DataModuleCreate()
+{
+    if (showSplash)
+        showSplash(QStringLiteral("Comun"));
+    const QString caleLucru = CaleBazaDeLucru();
+    const QString dosarBaze = dosarProgram_ + QStringLiteral("DB");
+    if (!QDir().mkpath(dosarBaze))
+        throw EMerovat(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\". Verificati ca "
+                                      "dosarul programului permite scrierea.")
+                           .arg(QDir::toNativeSeparators(dosarBaze)));
+    if (!QFile::exists(caleLucru)) {
+        const QString caleBlank = dosarProgram_ + QStringLiteral("BLANK.FDB");
+        if (!QFile::exists(caleBlank)) {
+            Mesaje::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date "
+                                              "\"BLANK\" pentru initializare.\nDB Curent:%1\nDB Blank:%2")
+                                   .arg(QDir::toNativeSeparators(caleLucru),
+                                        QDir::toNativeSeparators(caleBlank)));
+            std::_Exit(1);
+        }
+        // QFile::copy writes a temporary file and renames it, so a failed copy
+        // never leaves a partial database at the working path.
+        if (QFile::copy(caleBlank, caleLucru))
+            QFile::setPermissions(caleLucru, QFile::ReadOwner | QFile::WriteOwner
+                                                 | QFile::ReadGroup | QFile::WriteGroup);
+    }
+    Db.DatabaseName = caleLucru;
+    Db.Params.clear();
+    Db.Params << QStringLiteral("USER_NAME=sysdba") << QStringLiteral("password=tulipvane");
+    Db.Open();
+    instanta = this;
+    UpgradeSchema(*this);
+    SyncTabele(*this);
+    CreateEntityTables(*this);
+    SyncTipuriDeDate(*this);
+    SyncProfil(*this);
+}
+
+QString TDm::GetValoare(const QString& formular, const QString& pagina, const QString& camp, int idElev)
+{
+    return ValoareCamp(*this, formular, pagina, camp, TInregistrare{QStringLiteral("ELEVI"), idElev});
+}
+
+QString TDm::ParseExp(const QString& sablon, int id)
+{
+    return ExpandeazaSablon(*this, sablon, TInregistrare{QStringLiteral("ELEVI"), id});
+}
+
+QString TDm::ParseExpInregistrare(const QString& sablon, const QString& tabel, int id)
+{
+    return ExpandeazaSablon(*this, sablon, TInregistrare{VerificaNumeTabel(tabel), id});
+}
+
+void TDm::LegaElev(int idElev, const QString& tabel, std::optional<int> idInregistrare)
+{
+    LegaElevDeInregistrare(*this, idElev, tabel, idInregistrare);
+}
+
+std::optional<int> TDm::InregistrareLegata(int idElev, const QString& tabel)
+{
+    return InregistrareLegataDeElev(*this, idElev, tabel);
+}

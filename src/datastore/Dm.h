@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/DosarProgram.h"
+#include "datastore/Database.h"
+#include "datastore/Query.h"
+#include "datastore/Transaction.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The data module: the one connection Db, the one transaction Tr and the query
+// objects Q1..Q6, all bound to Db and Tr, for the whole run. GetValoare and
+// ParseExp use and close Q1..Q3; a caller walking a result set while calling
+// them walks it on Q5 or Q6.
+class TDm {
+public:
+    // programFolder: the folder of BLANK.FDB and of the DB folder (with a trailing separator).
+    explicit TDm(const QString& dosarProgram = DosarProgram());
+    ~TDm();
+    TDm(const TDm&) = delete;
+    TDm& operator=(const TDm&) = delete;
+
+    TDatabase Db;
+    TTransaction Tr;
+    TQuery Q1, Q2, Q3, Q4, Q5, Q6;
+
+    // Start-up: splash, locating or creating the working database, opening it,
+    // the schema ladder, the entity tables and the profile synchronisation.
+    void DataModuleCreate();
+
+    // The data module published by DataModuleCreate (the process-wide handles).
+    static TDm* Instanta();
+
+    // Called first by DataModuleCreate with the start-up text; the shell shows
+    // the code-page warning and the splash there.
+    static void SetShowSplash(std::function<void(const QString&)> afisare);
+
+    const QString& DosarProgramului() const { return dosarProgram_; }
+    QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the program folder
+
+    // The text to show for a field of a graduate, following similar-field links
+    // and owning tables. Works inside Tr or in a transaction of its own.
+    QString GetValoare(const QString& formular, const QString& pagina, const QString& camp, int idElev);
+    // A template with {FORM.PAGE.FIELD} references expanded for a graduate. Tr must be active.
+    QString ParseExp(const QString& sablon, int id);
+    // A template expanded for a record of an entity table, from the record's own rows.
+    QString ParseExpInregistrare(const QString& sablon, const QString& tabel, int id);
+
+    // Links a graduate to a record of an entity table (a school) for every field
+    // owned by that table; std::nullopt removes the link.
+    void LegaElev(int idElev, const QString& tabel, std::optional<int> idInregistrare);
+    // The record of the table that a graduate is linked to, if any.
+    std::optional<int> InregistrareLegata(int idElev, const QString& tabel);
+
+private:
+    QString dosarProgram_;
+};

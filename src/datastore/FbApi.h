@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/EMerovat.h"
+
+#include <firebird/Interface.h>
+
+#include <QString>
+#include <utility>
+
+// Access to the Firebird client library's object API.
+namespace FbApi {
+
+Firebird::IMaster* Master();
+Firebird::IUtil* Util();
+
+// Firebird's own text for a failed call, the lines joined by line breaks.
+QString TextEroare(const Firebird::IStatus* status);
+
+// The first error code of a failed call.
+long CodEroare(const Firebird::IStatus* status);
+
+// Runs f with a status that throws on failure; a failure comes out as
+// EMerovat carrying Firebird's text.
+template <class F>
+auto Apel(F&& f)
+{
+    Firebird::ThrowStatusWrapper status(Master()->getStatus());
+    struct Eliberare {
+        Firebird::ThrowStatusWrapper& s;
+        ~Eliberare() { s.dispose(); }
+    } eliberare{status};
+    try {
+        return std::forward<F>(f)(&status);
+    } catch (const Firebird::FbException& e) {
+        throw EMerovat(TextEroare(e.getStatus()));
+    }
+}
+
+}
