@@ -76,13 +76,13 @@ void TDatabase::Open()
     atasare_ = furnizor_->attachDatabase(&status, cale.constData(), static_cast<unsigned>(dpb.size()),
                                          reinterpret_cast<const unsigned char*>(dpb.constData()));
     const bool esuat = status.getState() & IStatus::STATE_ERRORS;
-    const long cod = esuat ? FbApi::CodEroare(&status) : 0;
     const QString text = esuat ? FbApi::TextEroare(&status) : QString();
     status.dispose();
     if (!esuat)
         return;
     atasare_ = nullptr;
-    if (cod == isc_lock_dir_access || text.contains(QLatin1String("engine instance")))
+    // The engine locks the file for the process that opened it first.
+    if (text.contains(QLatin1String("engine instance")))
         throw EMerovat(QString::fromLatin1(textBazaDeschisa).arg(DatabaseName));
     throw EMerovat(text);
 }

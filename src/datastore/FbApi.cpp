@@ -21,10 +21,4 @@ QString TextEroare(const Firebird::IStatus* status)
     return QString::fromUtf8(text).trimmed();
 }
 
-long CodEroare(const Firebird::IStatus* status)
-{
-    const intptr_t* erori = const_cast<Firebird::IStatus*>(status)->getErrors();
-    return (erori && erori[0] == isc_arg_gds) ? static_cast<long>(erori[1]) : 0;
-}
-
 }

@@ -16,9 +16,6 @@ Firebird::IUtil* Util();
 // Firebird's own text for a failed call, the lines joined by line breaks.
 QString TextEroare(const Firebird::IStatus* status);
 
-// The first error code of a failed call.
-long CodEroare(const Firebird::IStatus* status);
-
 // Runs f with a status that throws on failure; a failure comes out as
 // EMerovat carrying Firebird's text.
 template <class F>

@@ -1,0 +1,175 @@
+#include "common/EMerovat.h"
+#include "datastore/GardaTranzactie.h"
+#include "profile/RegistruProfil.h"
+#include "support/BazaTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace BazaTest;
+
+namespace {
+
+class ValoriTest : public ::testing::Test {
+protected:
+    TDosarTest dosar;
+    std::unique_ptr<TDm> dm = dosar.Pornit();
+    int elev = AdaugaInregistrare(*dm, "ELEVI");
+    int scoala = AdaugaInregistrare(*dm, "SCOALA");
+
+    void Linie(const char* pagina, const char* camp, const QString& onorez, const QString& similar = "-")
+    {
+        QString sql = QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = '%1'").arg(onorez);
+        if (similar != "-")
+            sql += QStringLiteral(", SIMILAR_CU = '%1'").arg(similar);
+        Executa(*dm, sql + QStringLiteral(" where COD_PAGINA = '%1' and COD_CAMP = '%2'").arg(pagina, camp));
+    }
+    QString Valoare(const char* pagina, const char* camp, int id = -1)
+    {
+        return dm->GetValoare("Merovat", pagina, camp, id < 0 ? elev : id);
+    }
+    QString Nume(const QString& sablon, int id = -1)
+    {
+        TGardaTranzactie garda(dm->Tr);
+        return dm->ParseExp(sablon, id < 0 ? elev : id);
+    }
+};
+
+}
+
+TEST_F(ValoriTest, HonouringModesOfASimilarField)
+{
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POPESCU ION");
+    ScrieValoare(*dm, "FATA", "D_NUME", "ELEVI", elev, "Popescu Ion");
+    const struct {
+        const char* onorez;
+        const char* similar;
+        const char* asteptat;
+    } cazuri[] = {
+        {"DA", "-", "POPESCU ION"},
+        {"ORICE", "-", "POPESCU ION"},
+        {"selectiv", "-", "POPESCU ION"},  // compared exactly: not the own-first mode
+        {"NU", "-", "Popescu Ion"},
+        {"nU", "-", "Popescu Ion"},
+        {"", "-", "Popescu Ion"},
+        {"DA", "   ", "Popescu Ion"},      // a blank reference always means the own value
+        {"SELECTIV", "Merovat.FATA.C_NUME", "Popescu Ion"},
+        {"OPTIONAL", "-", "Popescu Ion"},
+    };
+    for (const auto& caz : cazuri) {
+        Linie("FATA", "D_NUME", caz.onorez, caz.similar);
+        EXPECT_EQ(Valoare("FATA", "D_NUME"), caz.asteptat) << caz.onorez << "|" << caz.similar;
+    }
+}
+
+TEST_F(ValoriTest, OwnFirstFallsBackWhenTheOwnValueIsMissingOrEmpty)
+{
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POPESCU ION");
+    Linie("FATA", "D_NUME", "SELECTIV");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "POPESCU ION");
+    ScrieValoare(*dm, "FATA", "D_NUME", "ELEVI", elev, "");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "POPESCU ION");
+    Linie("FATA", "D_NUME", "NU");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "");
+}
+
+TEST_F(ValoriTest, SchoolFieldsAreReadThroughTheLinkAndChainsFollowEachLinesMode)
+{
+    ScrieValoare(*dm, "FATA", "C_SCOALA_PROVENIENTA_L1", "SCOALA", scoala, "Liceul Tehnologic Nr. 1");
+    ScrieValoare(*dm, "FATA", "D_SCOALA_ORGANIZATOARE", "SCOALA", scoala, "Scoala Profesionala Arad");
+    ScrieValoare(*dm, "SPATE", "D_SCOALA_ORGANIZATOARE", "SCOALA", scoala, "Spate propriu");
+    EXPECT_EQ(Valoare("FATA", "C_SCOALA_PROVENIENTA_L1"), "");
+    EXPECT_EQ(Valoare("SPATE", "C_SCOALA_ORGANIZATOARE"), "");
+
+    dm->LegaElev(elev, "SCOALA", scoala);
+    EXPECT_EQ(Valoare("FATA", "C_SCOALA_PROVENIENTA_L1"), "Liceul Tehnologic Nr. 1");
+    EXPECT_EQ(Valoare("FATA", "D_SCOALA_PROVENIENTA_L1"), "Liceul Tehnologic Nr. 1");
+    EXPECT_EQ(Valoare("SPATE", "C_SCOALA_ORGANIZATOARE"), "Scoala Profesionala Arad");
+    Linie("SPATE", "D_SCOALA_ORGANIZATOARE", "SELECTIV");
+    EXPECT_EQ(Valoare("SPATE", "C_SCOALA_ORGANIZATOARE"), "Spate propriu");
+
+    const int altElev = AdaugaInregistrare(*dm, "ELEVI");
+    EXPECT_EQ(Valoare("FATA", "C_SCOALA_PROVENIENTA_L1", altElev), "");
+}
+
+TEST_F(ValoriTest, UnknownReferencesAndCyclesGiveEmptyText)
+{
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "ION");
+    EXPECT_EQ(dm->GetValoare("Merovat", "FATA", "NU_EXISTA", elev), "");
+    EXPECT_EQ(dm->GetValoare("", "", "", elev), "");
+    Linie("FATA", "C_NUME", "DA", "Merovat.FATA.D_NUME");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "");
+    EXPECT_EQ(Valoare("FATA", "C_NUME"), "");
+}
+
+TEST_F(ValoriTest, LeavesTheTransactionAsItFoundItAndTheQueriesClosed)
+{
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "ION");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "ION");
+    EXPECT_FALSE(dm->Tr.InTransaction());
+    dm->Tr.StartTransaction();
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "ION");
+    EXPECT_TRUE(dm->Tr.InTransaction());
+    EXPECT_FALSE(dm->Q1.Active() || dm->Q2.Active() || dm->Q3.Active());
+    dm->Tr.Rollback();
+}
+
+TEST_F(ValoriTest, AnOwnerThatIsNotATableNameIsRefused)
+{
+    Executa(*dm, "update PROFIL_DIPLOMA set ASOCIAT_CU = 'SCOALA) or (1=1' where COD_CAMP = 'C_MESERIA'");
+    try {
+        Valoare("FATA", "C_MESERIA");
+        FAIL();
+    } catch (const EMerovat& e) {
+        EXPECT_TRUE(e.Mesaj().startsWith("Numele de tabel \"SCOALA) or (1=1\" nu este valid.")) << e.what();
+    }
+    EXPECT_FALSE(dm->Tr.InTransaction());
+}
+
+TEST_F(ValoriTest, TemplatesExpandReferencesAndKeepTheRest)
+{
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POP ANA");
+    ScrieValoare(*dm, "FATA", "C_CNP", "ELEVI", elev, "2990101123456");
+    const struct {
+        const char* sablon;
+        const char* asteptat;
+    } cazuri[] = {
+        {"{Merovat.FATA.C_NUME} / {Merovat.FATA.C_NUME} ({Merovat.FATA.C_CNP})", "POP ANA / POP ANA (2990101123456)"},
+        {"fara acolade", "fara acolade"},
+        {"", ""},
+        {"Nume: {", "Nume: "},
+        {"Nume: {Merovat.FATA.C_NUME", "Nume: "},
+        {"a}b {Merovat.FATA.C_NUME}}", "a}b POP ANA}"},
+        {"[{x{Merovat.FATA.C_NUME}]", "[]"},
+        {"{Merovat.FATA}|{}", "|"},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(Nume(QString::fromUtf8(caz.sablon)), QString::fromUtf8(caz.asteptat)) << caz.sablon;
+
+    const int gol = AdaugaInregistrare(*dm, "ELEVI");
+    EXPECT_EQ(Nume(ProfilInregistrat()->ListaCampuriElev(), gol), " /  ()");
+}
+
+TEST_F(ValoriTest, ParseExpNeedsAnActiveTransaction)
+{
+    try {
+        dm->ParseExp("fara acolade", elev);
+        FAIL();
+    } catch (const EMerovat& e) {
+        EXPECT_EQ(e.Mesaj(), "Tranzactia trebuie sa fie activa in momentul apelarii procedurii ParseExp");
+    }
+}
+
+TEST_F(ValoriTest, ARecordOfAnotherTableIsNamedFromItsOwnRows)
+{
+    ScrieValoare(*dm, "FATA", "C_SCOALA_PROVENIENTA_L1", "SCOALA", scoala, "Liceul");
+    ScrieValoare(*dm, "FATA", "C_SCOALA_PROVENIENTA_L2", "SCOALA", scoala, "Nr. 2");
+    // A graduate with the same id must not lend its values to the school.
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "ION");
+    const int goala = AdaugaInregistrare(*dm, "SCOALA");
+    TGardaTranzactie garda(dm->Tr);
+    const QString sablon = ProfilInregistrat()->ListaCampuriGeneric();
+    EXPECT_EQ(dm->ParseExpInregistrare(sablon, "SCOALA", scoala), "Liceul Nr. 2 ");
+    EXPECT_EQ(dm->ParseExpInregistrare(sablon, "SCOALA", goala), "  ");
+    EXPECT_EQ(dm->ParseExpInregistrare("{Merovat.FATA.C_NUME}", "SCOALA", elev), "");
+    EXPECT_THROW(dm->ParseExpInregistrare(sablon, "scoala", scoala), EMerovat);
+}
