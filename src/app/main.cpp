@@ -1,9 +1,10 @@
+#include "app/MerovatMain.h"
 #include "app/MesajeQt.h"
-#include "common/EMerovat.h"
+#include "app/Pornire.h"
+#include "common/Mesaje.h"
 #include "datastore/Dm.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -11,17 +12,13 @@ int main(int argc, char* argv[])
     TMesajeQt mesaje;
     Mesaje::SetImplementare(&mesaje);
 
+    TDm::SetShowSplash([](const QString& text) { ShowSplash(text); });
     TDm dm;
-    try {
-        dm.DataModuleCreate();
-    } catch (const EMerovat& e) {
-        // The start goes on with the main window; the lists report their own errors.
-        Mesaje::Avertizare(e.Mesaj());
-    }
+    // A failed start is shown and the program goes on with the main window;
+    // the student list then reports its own errors.
+    Mesaje::Protejat([&dm] { dm.DataModuleCreate(); });
 
-    QMainWindow principala;
-    principala.setWindowTitle(QStringLiteral("Merovat"));
-    principala.resize(869, 623);
+    TMerovatMain principala(dm);
     principala.show();
     return aplicatie.exec();
 }

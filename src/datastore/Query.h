@@ -65,6 +65,18 @@ private:
     bool eof_ = true;
 };
 
+// Closes a query when the scope ends, also when an error interrupts the work.
+class TInchidereQuery {
+public:
+    explicit TInchidereQuery(TQuery& q) : q_(q) {}
+    ~TInchidereQuery() { q_.Close(); }
+    TInchidereQuery(const TInchidereQuery&) = delete;
+    TInchidereQuery& operator=(const TInchidereQuery&) = delete;
+
+private:
+    TQuery& q_;
+};
+
 // Runs a look-up with the given parameters and tells whether it returned a row;
 // the query is closed afterwards.
 bool ExistaRand(TQuery& q, const QString& sql,

@@ -1,0 +1,153 @@
+#include "app/ListaElevi.h"
+
+#include "app/ButonFormular.h"
+#include "common/Mesaje.h"
+#include "datastore/Dm.h"
+#include "datastore/GardaTranzactie.h"
+#include "editors/AdaugaElev.h"
+#include "editors/SelectieLista.h"
+#include "profile/RegistruProfil.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString StilButon(const QColor& evidentiere)
+{
+    return QStringLiteral("QPushButton { background: rgb(244, 244, 240); border: 1px solid %1; border-radius: 3px; "
+                          "padding: 3px 8px; } QPushButton:hover { background: rgb(255, 199, 60); }")
+        .arg(evidentiere.name());
+}
+
+}
+
+TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
+    : QWidget(parent), Cauta(new QLineEdit(this)), Lista(new QTreeWidget(this)), dm_(dm)
+{
+    auto* asezare = new QVBoxLayout(this);
+    asezare->setContentsMargins(0, 0, 0, 0);
+    asezare->setSpacing(0);
+
+    auto* sus = new QWidget(this);
+    sus->setFixedHeight(49);
+    auto* asezareSus = new QHBoxLayout(sus);
+    asezareSus->setContentsMargins(4, 4, 4, 4);
+    for (const auto& handler : ListaHandlere()) {
+        auto* buton = new TButonFormular(*handler, Lista, sus);
+        buton->setFixedSize(128, 40);
+        buton->setStyleSheet(StilButon(QColor(106, 141, 244)));
+        asezareSus->addWidget(buton);
+        ButoaneFormular.push_back(buton);
+    }
+    auto* cautare = new QVBoxLayout;
+    cautare->setSpacing(1);
+    cautare->addWidget(new QLabel(QStringLiteral("Cauta:"), sus));
+    Cauta->setFixedWidth(257);
+    cautare->addWidget(Cauta);
+    asezareSus->addSpacing(8);
+    asezareSus->addLayout(cautare);
+    asezareSus->addStretch();
+    asezare->addWidget(sus);
+
+    Lista->setHeaderLabels({QStringLiteral("Nume si prenume")});
+    Lista->setColumnWidth(0, 512);
+    Lista->setRootIsDecorated(false);
+    Lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista->header()->setSectionsMovable(true);
+    asezare->addWidget(Lista, 1);
+
+    auto* jos = new QWidget(this);
+    jos->setFixedHeight(30);
+    auto* asezareJos = new QHBoxLayout(jos);
+    asezareJos->setContentsMargins(4, 3, 4, 3);
+    const std::pair<QString, void (TListaElevi::*)()> actiuni[] = {
+        {QStringLiteral("Adauga"), &TListaElevi::Adauga},
+        {QStringLiteral("Modifica"), &TListaElevi::Modifica},
+        {QStringLiteral("Sterge"), &TListaElevi::Sterge},
+    };
+    for (const auto& [text, actiune] : actiuni) {
+        auto* buton = new QPushButton(text, jos);
+        buton->setFixedWidth(76);
+        buton->setStyleSheet(StilButon(QColor(106, 140, 244)));
+        asezareJos->addWidget(buton);
+        connect(buton, &QPushButton::clicked, this, [this, actiune = actiune] { Mesaje::Protejat([&] { (this->*actiune)(); }); });
+    }
+    asezareJos->addStretch();
+    asezare->addWidget(jos);
+
+    connect(Cauta, &QLineEdit::textChanged, this, [this] { AplicaFiltru(); });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { Mesaje::Protejat([this] { Modifica(); }); });
+}
+
+void TListaElevi::IncarcaElevi()
+{
+    Linii.clear();
+    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
+    {
+        TGardaTranzactie garda(dm_.Tr);
+        const TInchidereQuery inchidere(dm_.Q5);
+        dm_.Q5.SetSQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
+        for (dm_.Q5.Open(); !dm_.Q5.Eof(); dm_.Q5.Next()) {
+            const int id = dm_.Q5.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
+            Linii.push_back({id, dm_.ParseExp(sablon, id)});
+        }
+        dm_.Q5.Close();
+        garda.Rollback();
+    }
+    AplicaFiltru();
+}
+
+void TListaElevi::AplicaFiltru()
+{
+    Lista->clear();
+    const QString cautat = Cauta->text();
+    const bool toti = cautat.trimmed().isEmpty();
+    for (const TLinieElev& linie : Linii) {
+        if (!toti && !linie.Text.contains(cautat, Qt::CaseSensitive))
+            continue;
+        auto* element = new QTreeWidgetItem(Lista, {linie.Text});
+        element->setData(0, Qt::UserRole, linie.ID);
+    }
+}
+
+int TListaElevi::ElevSelectat() { return IdSelectat(Lista, QStringLiteral("Va rog selectati un elev!")); }
+
+void TListaElevi::Adauga()
+{
+    TAdaugaElev dialog(dm_, this);
+    dialog.ElevNou();
+    if (dialog.exec() == QDialog::Accepted)
+        IncarcaElevi();
+}
+
+void TListaElevi::Modifica()
+{
+    const int id = ElevSelectat();
+    if (id < 0)
+        return;
+    TAdaugaElev dialog(dm_, this);
+    dialog.IncarcaElev(id);
+    if (dialog.exec() == QDialog::Accepted)
+        IncarcaElevi();
+}
+
+void TListaElevi::Sterge()
+{
+    const int id = ElevSelectat();
+    if (id < 0 || !Mesaje::Confirmare(QStringLiteral("Doriti sa stergeti elevul: ")))
+        return;
+    {
+        TGardaTranzactie garda(dm_.Tr);
+        dm_.Q1.SetSQL(QStringLiteral("delete from ELEVI where ID_ELEVI = :ID_ELEVI"));
+        dm_.Q1.SetParam(QStringLiteral("ID_ELEVI"), id);
+        dm_.Q1.ExecSQL();
+        garda.Commit();
+    }
+    IncarcaElevi();
+}

@@ -1,0 +1,70 @@
+#include "app/MerovatMain.h"
+
+#include "app/AsezareFerestre.h"
+#include "app/ListaElevi.h"
+#include "common/Mesaje.h"
+#include "editors/ConfigurareDiploma.h"
+#include "editors/ListaGenerica.h"
+
+#include <QMenuBar>
+
+namespace {
+
+void InCurand(const QString& ce)
+{
+    Mesaje::Informare(QStringLiteral("%1 va fi disponibil(a) intr-o versiune urmatoare a programului.").arg(ce));
+}
+
+}
+
+TMerovatMain::TMerovatMain(TDm& dm, QWidget* parent) : QMainWindow(parent), ListaElevi(new TListaElevi(dm, this)), dm_(dm)
+{
+    setWindowTitle(QStringLiteral("Merovat"));
+    resize(869, 623);
+    ConstruiesteMeniul();
+    FitToMonitor(this);
+    setCentralWidget(ListaElevi);
+    Mesaje::Protejat([this] { ListaElevi->IncarcaElevi(); });
+}
+
+void TMerovatMain::ConstruiesteMeniul()
+{
+    const auto actiune = [this](QMenu* meniu, const QString& text, auto&& lucru) {
+        connect(meniu->addAction(text), &QAction::triggered, this, [lucru] { Mesaje::Protejat(lucru); });
+    };
+    QMenu* configurare = menuBar()->addMenu(QStringLiteral("Configurare"));
+    actiune(configurare, QStringLiteral("Configurare diploma"), [this] { Configurarediploma1Click(); });
+    actiune(configurare, QStringLiteral("Configurare scoala"), [this] { Configurarescoala1Click(); });
+    actiune(configurare, QStringLiteral("Format note"), [] { InCurand(QStringLiteral("Formatul notelor")); });
+    actiune(configurare, QStringLiteral("Configurare imprimanta"),
+            [] { InCurand(QStringLiteral("Configurarea imprimantei")); });
+    QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
+    actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
+    QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
+    ajutor->addAction(QStringLiteral("Despre noi"));
+    ajutor->addSeparator();
+    ajutor->addAction(QStringLiteral("Despre aplicatie"));
+    ajutor->addAction(QStringLiteral("Formular comanda"));
+}
+
+void TMerovatMain::Configurarediploma1Click()
+{
+    TConfigurareDiploma dialog(dm_, this);
+    dialog.exec();
+}
+
+void TMerovatMain::Configurarescoala1Click()
+{
+    TListaGenerica lista(dm_, this);
+    lista.setWindowTitle(QStringLiteral("Configurare scoala"));
+    lista.Tabel = QStringLiteral("SCOALA");
+    lista.Reincarca();
+    lista.exec();
+}
+
+void TMerovatMain::ImportdinExcel2Click()
+{
+    InCurand(QStringLiteral("Importul din Excel"));
+    ListaElevi->IncarcaElevi();
+    ListaElevi->AplicaFiltru();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMainWindow>
+
+class TDm;
+class TListaElevi;
+
+// The main window "Merovat": the menu around the student list.
+class TMerovatMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMerovatMain(TDm& dm, QWidget* parent = nullptr);
+
+    TListaElevi* ListaElevi;
+
+    void Configurarediploma1Click();
+    void Configurarescoala1Click();
+    void ImportdinExcel2Click();
+
+private:
+    void ConstruiesteMeniul();
+    TDm& dm_;
+};

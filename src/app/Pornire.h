@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The windows before everything else: the language warning when the process
+// cannot write Romanian letters, then the splash (pasi ticks of 100 ms).
+void ShowSplash(const QString& text, int pasi = 50);

@@ -1,0 +1,60 @@
+#include "editors/DialogInregistrare.h"
+
+#include "app/AsezareFerestre.h"
+#include "common/Mesaje.h"
+#include "datastore/Dm.h"
+#include "datastore/GardaTranzactie.h"
+#include "datastore/NumeTabel.h"
+#include "editors/EditorGenericComplex.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TDialogInregistrare::TDialogInregistrare(TDm& dm, QWidget* parent, const QString& titlu, const QSize& marime,
+                                         int latimeButoane)
+    : QDialog(parent), Editor(new TEditorGenericComplex(dm, this)), dm_(dm)
+{
+    setWindowTitle(titlu);
+    resize(marime);
+    auto* asezare = new QHBoxLayout(this);
+    asezare->setContentsMargins(4, 4, 4, 4);
+    coloanaEditor_ = new QVBoxLayout;
+    coloanaEditor_->addWidget(Editor);
+    asezare->addLayout(coloanaEditor_, 1);
+    auto* butoane = new QVBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* renunt = new QPushButton(QStringLiteral("Renunt"), this);
+    for (QPushButton* buton : {ok, renunt}) {
+        buton->setFixedWidth(latimeButoane - 8);
+        butoane->addWidget(buton);
+    }
+    butoane->addStretch();
+    asezare->addLayout(butoane);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Mesaje::Protejat([this] { Ok(); }); });
+    connect(renunt, &QPushButton::clicked, this, &QDialog::reject);
+    CenterOnMonitor(this);
+}
+
+void TDialogInregistrare::Ok()
+{
+    if (!Editor->PotSalva())
+        return;
+    TGardaTranzactie garda(dm_.Tr);
+    Scrie();
+    garda.Commit();
+    accept();
+}
+
+int TDialogInregistrare::InsereazaInregistrare(const QString& tabel, const QString& sqlInsert)
+{
+    dm_.Q1.SetSQL(QStringLiteral("SELECT GEN_ID(G_ID_%1,1) AS \"ID\" FROM RDB$DATABASE").arg(VerificaNumeTabel(tabel)));
+    dm_.Q1.Open();
+    const int id = dm_.Q1.FieldByName(QStringLiteral("ID")).AsInteger();
+    dm_.Q1.Close();
+    dm_.Q1.SetSQL(sqlInsert);
+    dm_.Q1.SetParam(QStringLiteral("id"), id);
+    dm_.Q1.ExecSQL();
+    return id;
+}

@@ -1,0 +1,7 @@
+#include "printing/HandlerFormularDePrintat.h"
+
+TListaHandlerFormularDePrintat& ListaHandlere()
+{
+    static TListaHandlerFormularDePrintat lista;
+    return lista;
+}

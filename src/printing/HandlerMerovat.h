@@ -1,0 +1,9 @@
+#pragma once
+
+#include "printing/HandlerFormularDePrintat.h"
+
+// The built-in certificate's printable form.
+class THandlerMerovat : public THandlerFormularDePrintat {
+public:
+    THandlerMerovat() : THandlerFormularDePrintat(QStringLiteral("Certificat Merovat")) {}
+};
