@@ -11,7 +11,7 @@ TEST(RegulaValori, NotaDinTextReadsWholePartAndTwoDecimals)
     } cazuri[] = {
         {"9,50", 95000}, {"9,5", 95000}, {"9.5", 95000}, {"10", 100000}, {"9,567", 95600}, {"9,5,3", 95000},
         {"", 0}, {"abc", 0}, {"0,00", 0}, {",7", 7000}, {"nota 8", 80000}, {"5,", 50000}, {"-4,5", 45000},
-        {"99999999999999999999", 99999999999990000},  // too many digits: kept within range, never overflowing
+        {"99999999999999999999", 999999999999990000},  // too many digits: kept within range, never overflowing
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(NotaDinText(QString::fromUtf8(caz.text)), caz.zecimiimi) << caz.text;
