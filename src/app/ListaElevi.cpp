@@ -21,7 +21,7 @@ namespace {
 QString StilButon(const QColor& evidentiere)
 {
     return QStringLiteral("QPushButton { background: rgb(244, 244, 240); border: 1px solid %1; border-radius: 3px; "
-                          "padding: 3px 8px; } QPushButton:hover { background: rgb(255, 199, 60); }")
+                          "padding: 2px 4px; } QPushButton:hover { background: rgb(255, 199, 60); }")
         .arg(evidentiere.name());
 }
 

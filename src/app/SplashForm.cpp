@@ -36,7 +36,7 @@ void TSplashForm::paintEvent(QPaintEvent*)
     fond.setColorAt(1, QColor(18, 36, 84));
     p.fillRect(rect(), fond);
     p.setPen(QColor(255, 199, 60));
-    p.drawRect(rect().adjusted(6, 6, -7, -7));
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
     QFont titlu(QStringLiteral("Arial"));
     titlu.setPixelSize(44);
     titlu.setBold(true);

@@ -5,10 +5,13 @@
 #include "datastore/Dm.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char* argv[])
 {
     QApplication aplicatie(argc, argv);
+    // Arial (Liberation Sans on Linux) measures as the printed forms do.
+    aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
     TMesajeQt mesaje;
     Mesaje::SetImplementare(&mesaje);
 

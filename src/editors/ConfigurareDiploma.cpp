@@ -22,7 +22,8 @@ TConfigurareDiploma::TConfigurareDiploma(TDm& dm, QWidget* parent) : QDialog(par
     Lista->setColumnWidth(2, 128);
     Lista->setRootIsDecorated(false);
     Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Lista->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    Lista->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                                        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     Lista->header()->setSectionsMovable(true);
     auto* asezare = new QVBoxLayout(this);
     asezare->setContentsMargins(5, 5, 5, 0);
