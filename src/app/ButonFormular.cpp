@@ -6,11 +6,13 @@
 
 #include <QTreeWidget>
 
-TButonFormular::TButonFormular(const THandlerFormularDePrintat& handler, QTreeWidget* lista, QWidget* parent)
+TButonFormular::TButonFormular(TDm& dm, const THandlerFormularDePrintat& handler, QTreeWidget* lista,
+                               QWidget* parent)
     : QPushButton(handler.Denumire, parent), handler_(handler), lista_(lista)
 {
     setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    connect(this, &QPushButton::clicked, this, [this] { Mesaje::Protejat([this] { PregatesteFormular(*this); }); });
+    connect(this, &QPushButton::clicked, this,
+            [this, &dm] { Mesaje::Protejat([this, &dm] { PregatesteFormular(*this, dm); }); });
 }
 
 int TButonFormular::ElevSelectat() const

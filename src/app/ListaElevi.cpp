@@ -39,7 +39,7 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
     auto* asezareSus = new QHBoxLayout(sus);
     asezareSus->setContentsMargins(4, 4, 4, 4);
     for (const auto& handler : ListaHandlere()) {
-        auto* buton = new TButonFormular(*handler, Lista, sus);
+        auto* buton = new TButonFormular(dm, *handler, Lista, sus);
         buton->setFixedSize(128, 40);
         buton->setStyleSheet(StilButon(QColor(106, 141, 244)));
         asezareSus->addWidget(buton);

@@ -63,9 +63,6 @@ public:
     bool Hot() const { return hot_; }
     void SetHot(bool hot);
 
-signals:
-    void Clic(TFormularTextArea* zona);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -6,4 +6,5 @@
 class THandlerMerovat : public THandlerFormularDePrintat {
 public:
     THandlerMerovat() : THandlerFormularDePrintat(QStringLiteral("Certificat Merovat")) {}
+    QDialog* CreeazaFormular(QWidget* proprietar) const override;
 };

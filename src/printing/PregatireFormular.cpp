@@ -1,13 +1,22 @@
 #include "printing/PregatireFormular.h"
 
 #include "app/ButonFormular.h"
-#include "common/Mesaje.h"
+#include "datastore/Dm.h"
+#include "printing/FormularDePrintat.h"
+#include "printing/UmplereFormular.h"
 
-void PregatesteFormular(TButonFormular& buton)
+#include <QDialog>
+
+void PregatesteFormular(TButonFormular& buton, TDm& dm)
 {
-    if (buton.ElevSelectat() < 0)
+    const int idElev = buton.ElevSelectat();
+    if (idElev < 0)
         return;
-    Mesaje::Informare(QStringLiteral("Previzualizarea si tiparirea formularului \"%1\" vor fi disponibile "
-                                     "intr-o versiune urmatoare a programului.")
-                          .arg(buton.Handler().Denumire));
+    if (!buton.Formular()) {
+        buton.SetFormular(buton.Handler().CreeazaFormular(&buton));
+        for (TFormularDePrintat* pagina : buton.Formular()->findChildren<TFormularDePrintat*>())
+            pagina->SetZoom(100);
+    }
+    UmpleFormular(dm, buton.Formular(), idElev);
+    buton.Formular()->exec();
 }

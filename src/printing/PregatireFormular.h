@@ -1,6 +1,8 @@
 #pragma once
 
 class TButonFormular;
+class TDm;
 
-// The print button's action: the preview of its form for the selected graduate.
-void PregatesteFormular(TButonFormular& buton);
+// The print button's action: builds its form's preview window once, fills it
+// with the selected graduate's values and shows it.
+void PregatesteFormular(TButonFormular& buton, TDm& dm);

@@ -1,10 +1,14 @@
-// Test main for widget tests: a QApplication (offscreen) around GoogleTest.
+// Test main for widget tests: a QApplication (offscreen) around GoogleTest, with
+// the per-user settings in a temporary folder of their own.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir setari;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(setari.path()));
     QApplication aplicatie(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

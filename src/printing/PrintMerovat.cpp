@@ -1,0 +1,92 @@
+#include "printing/PrintMerovat.h"
+
+#include "common/Mesaje.h"
+#include "printing/FormularDePrintat.h"
+#include "printing/MachetaCertificat.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QScrollArea* Derulare(TFormularDePrintat* pagina, QWidget* parinte)
+{
+    auto* derulare = new QScrollArea(parinte);
+    derulare->setFrameShape(QFrame::NoFrame);
+    derulare->setWidget(pagina);
+    return derulare;
+}
+
+}
+
+TPrintMerovat::TPrintMerovat(QWidget* parent)
+    : TTemplate(parent), Pagini(new QTabWidget(this)), FormularDePrintat1(new TFormularDePrintat),
+      FormularDePrintat2(new TFormularDePrintat)
+{
+    setObjectName(QStringLiteral("PrintMerovat"));
+    setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
+    resize(1034, 826);
+    auto* asezare = new QVBoxLayout(this);
+    asezare->setContentsMargins(0, 0, 0, 0);
+    asezare->setSpacing(0);
+
+    auto* sus = new QWidget(this);
+    sus->setFixedHeight(28);
+    const std::pair<QString, std::function<void()>> butoane[] = {
+        {QStringLiteral("Tipareste"),
+         [] { Mesaje::Informare(QStringLiteral("Tiparirea pe hartie va fi disponibila intr-o versiune urmatoare a programului.")); }},
+        {QStringLiteral("Mareste"), [this] { Mareste(); }},
+        {QStringLiteral("Micsoreaza"), [this] { Micsoreaza(); }},
+    };
+    int stanga = 3;
+    for (const auto& [text, actiune] : butoane) {
+        auto* buton = new QPushButton(text, sus);
+        buton->setGeometry(stanga, 1, 96, 26);
+        connect(buton, &QPushButton::clicked, this, [actiune = actiune] { Mesaje::Protejat(actiune); });
+        stanga += 99;
+    }
+    asezare->addWidget(sus);
+
+    Pagini->addTab(Derulare(FormularDePrintat1, Pagini), QStringLiteral("Fata"));
+    Pagini->addTab(Derulare(FormularDePrintat2, Pagini), QStringLiteral("Verso"));
+    asezare->addWidget(Pagini, 1);
+
+    auto* jos = new QHBoxLayout;
+    jos->setContentsMargins(3, 1, 3, 1);
+    jos->addStretch();
+    auto* iesire = new QPushButton(QStringLiteral("Iesire"), this);
+    jos->addWidget(iesire);
+    asezare->addLayout(jos);
+    connect(iesire, &QPushButton::clicked, this, &QDialog::reject);
+
+    ConstruiesteMachetaCertificat(this, FormularDePrintat1, FormularDePrintat2);
+    CentreazaPeEcranulPrincipal();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TFormularDePrintat* TPrintMerovat::PaginaActiva() const
+{
+    switch (Pagini->currentIndex()) {
+    case 0:
+        return FormularDePrintat1;
+    case 1:
+        return FormularDePrintat2;
+    default:
+        return nullptr;
+    }
+}
+
+void TPrintMerovat::Mareste()
+{
+    if (TFormularDePrintat* pagina = PaginaActiva())
+        pagina->SetZoom(pagina->Zoom() * 1.1);
+}
+
+void TPrintMerovat::Micsoreaza()
+{
+    if (TFormularDePrintat* pagina = PaginaActiva())
+        pagina->SetZoom(pagina->Zoom() * 0.9090909090909091);
+}

@@ -1,0 +1,128 @@
+#include "printing/UmplereFormular.h"
+
+#include "common/EMerovat.h"
+#include "datastore/Dm.h"
+#include "datastore/GardaTranzactie.h"
+#include "datastore/Referinte.h"
+#include "printing/FormularDePrintat.h"
+#include "printing/FormularTextArea.h"
+#include "valuerules/FormatareNota.h"
+#include "valuerules/NotaDinText.h"
+
+namespace {
+
+const QString numeClasa = QStringLiteral("TFormularTextArea");
+
+QString TipDeDate(TDm& dm, const TFormularTextArea& zona, const TReferinta& r)
+{
+    if (r.formular.isEmpty() && r.pagina.isEmpty() && r.camp.isEmpty())
+        return QStringLiteral("X");
+    TGardaTranzactie garda(dm.Tr);
+    const TInchidereQuery inchidere(dm.Q1);
+    dm.Q1.SetSQL(QStringLiteral("SELECT TIP_DE_DATE FROM PROFIL_DIPLOMA WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
+                                "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP)"));
+    dm.Q1.SetParam(QStringLiteral("COD_FORMULAR"), r.formular);
+    dm.Q1.SetParam(QStringLiteral("COD_PAGINA"), r.pagina);
+    dm.Q1.SetParam(QStringLiteral("COD_CAMP"), r.camp);
+    dm.Q1.Open();
+    if (dm.Q1.Eof())
+        throw EMerovat(QStringLiteral("%1.%2 face referire la campul inexistent %3.%4.%5")
+                           .arg(zona.objectName(), numeClasa, r.formular, r.pagina, r.camp));
+    const QString tip = dm.Q1.FieldByName(QStringLiteral("TIP_DE_DATE")).AsString();
+    dm.Q1.Close();
+    garda.Rollback();
+    return tip;
+}
+
+// An area parameter as a whole number; -1234 is how a failed conversion reads.
+std::optional<int> Intreg(const QString& text)
+{
+    bool ok = false;
+    const int valoare = text.toInt(&ok);
+    if (!ok || valoare == -1234)
+        return std::nullopt;
+    return valoare;
+}
+
+// Up to lungime characters of text from the 1-based position (below 1 counts as 1).
+QString Bucata(const QString& text, int pozitie, int lungime)
+{
+    pozitie = std::max(pozitie, 1);
+    if (lungime <= 0 || pozitie > text.size())
+        return {};
+    return text.mid(pozitie - 1, lungime);
+}
+
+void UmpleText(TFormularTextArea& zona, const QString& valoare)
+{
+    const std::optional<int> d2 = Intreg(zona.Denumire2);
+    if (!zona.Denumire2.isEmpty() && !d2)
+        throw EMerovat(QStringLiteral("%1.%2 are denumire2=\"%3\" (adica nu un numar)")
+                           .arg(zona.objectName(), numeClasa, zona.Denumire2));
+    const std::optional<int> d3 = Intreg(zona.Denumire3);
+    if (!zona.Denumire3.isEmpty() && !d3)
+        throw EMerovat(QStringLiteral("%1.%2 are Denumire3=\"%3\" (adica nu un numar)")
+                           .arg(zona.objectName(), numeClasa, zona.Denumire3));
+    if (zona.Denumire2.isEmpty())
+        zona.SetText(valoare);
+    else
+        zona.SetText(Bucata(valoare, *d2, zona.Denumire3.isEmpty() ? 1 : *d3));
+}
+
+void UmpleNota(TFormularTextArea& zona, const QString& valoare)
+{
+    static const QStringList tipuri = {QStringLiteral("NOTA_DIPLOMA"), QStringLiteral("NOTA_COTOR"),
+                                       QStringLiteral("MEDIE_DIPLOMA"), QStringLiteral("MEDIE_COTOR")};
+    const int tip = static_cast<int>(tipuri.indexOf(zona.Denumire3.trimmed().toUpper()));
+    if (tip < 0)
+        throw EMerovat(QStringLiteral("%1.%2 specifica un camp \"NOTA\" cu Denumire3 = \"%3\"; Denumire3 ar trebui sa "
+                                      "fie NOTA_DIPLOMA, NOTA_COTOR, MEDIE_DIPLOMA sau MEDIE_COTOR!")
+                           .arg(zona.objectName(), numeClasa, zona.Denumire3));
+    // The pair: the areas of the page printing the same field and kind, the upper one first.
+    TFormularTextArea* sus = nullptr;
+    TFormularTextArea* jos = nullptr;
+    for (QObject* copil : zona.parent()->children()) {
+        auto* alta = qobject_cast<TFormularTextArea*>(copil);
+        if (!alta || alta->Denumire1.toUpper() != zona.Denumire1.toUpper()
+            || alta->Denumire3.toUpper() != zona.Denumire3.toUpper())
+            continue;
+        if (!sus) {
+            sus = alta;
+        } else if (alta->y() > sus->y()) {
+            jos = alta;
+        } else {
+            jos = sus;
+            sus = alta;
+        }
+    }
+    const std::optional<qint64> nota = valoare.isEmpty() ? std::nullopt : std::optional<qint64>(NotaDinText(valoare) * 100);
+    FormateazaNota(sus, jos, nota, static_cast<unsigned>(tip));
+}
+
+}
+
+void UmpleZona(TDm& dm, TFormularTextArea& zona, int idElev)
+{
+    zona.SursaText.clear();
+    zona.SetText(QString());
+    const TReferinta r = SplitReferinta(zona.Denumire1);
+    const QString valoare = dm.GetValoare(r.formular, r.pagina, r.camp, idElev);
+    if (TipDeDate(dm, zona, r) == QLatin1String("NOTA"))
+        UmpleNota(zona, valoare);
+    else
+        UmpleText(zona, valoare);
+}
+
+void UmpleFormular(TDm& dm, QWidget* fereastra, int idElev)
+{
+    TGardaTranzactie garda(dm.Tr);
+    for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
+        pagina->TextAreaTransparent = true;
+        pagina->SetZoom(100);
+        for (QObject* copil : pagina->children()) {
+            if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
+                UmpleZona(dm, *zona, idElev);
+        }
+    }
+    garda.Rollback();
+}

@@ -1,0 +1,147 @@
+#include "printing/AspectZona.h"
+#include "printing/FontFormular.h"
+#include "printing/FormularDePrintat.h"
+#include "printing/FormularTextArea.h"
+#include "printing/Geometrie.h"
+#include "printing/ParticularizareTextArea.h"
+#include "support/ImprimareQt.h"
+#include "support/ServiciiInregistrate.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+TEST(PaginaSiZone, MillimetresBecomeTruncatedPixelsAtTheZoom)
+{
+    EXPECT_NEAR(Geometrie::DpiEcran(100), 100.93478, 1e-5);
+    TFormularDePrintat pagina;
+    pagina.SetLatime(293.116);
+    pagina.SetInaltime(210.4);
+    auto* zona = new TFormularTextArea(&pagina);
+    zona->Set_Left(25.4);
+    zona->Set_Top(10);
+    zona->Set_Width(20);
+    zona->Set_Height(5);
+    zona->AsazaDinMilimetri();
+    EXPECT_EQ(pagina.size(), QSize(1164, 836));
+    EXPECT_EQ(zona->x(), 100);
+    pagina.SetZoom(200);
+    EXPECT_EQ(pagina.size(), QSize(2329, 1672));
+    EXPECT_EQ(zona->x(), 201);
+    pagina.resize(10, 10);  // nothing else may change the page's size
+    EXPECT_EQ(pagina.size(), QSize(2329, 1672));
+
+    // The same zoom again does not re-place the areas.
+    zona->setGeometry(1, 1, 5, 5);
+    pagina.SetZoom(200);
+    EXPECT_EQ(zona->geometry(), QRect(1, 1, 5, 5));
+    pagina.SetZoom(100);
+    EXPECT_EQ(zona->geometry(), QRect(100, 39, 79, 19));
+}
+
+TEST(PaginaSiZone, APixelChangeIsTakenBackAtAnotherZoomOrKeptAsMillimetres)
+{
+    TFormularDePrintat pagina;
+    pagina.SetLatime(200);
+    pagina.SetInaltime(100);
+    auto* zona = new TFormularTextArea(&pagina);
+    zona->Set_Left(10);
+    zona->Set_Top(10);
+    zona->Set_Width(30);
+    zona->Set_Height(6);
+    zona->ZoomLock = 200;
+    zona->AsazaDinMilimetri();
+    zona->IncarcareTerminata();
+    pagina.show();
+    const QRect inainte = zona->geometry();
+    zona->move(0, 0);
+    EXPECT_EQ(zona->geometry(), inainte);
+    EXPECT_DOUBLE_EQ(zona->_Left(), 10);
+
+    zona->ZoomLock = 100;
+    zona->move(50, 20);
+    EXPECT_DOUBLE_EQ(zona->_Left(), Geometrie::PixeliLaMm(50, pagina.Dpi()));
+    EXPECT_DOUBLE_EQ(zona->_Top(), Geometrie::PixeliLaMm(20, pagina.Dpi()));
+}
+
+TEST(PaginaSiZone, TextShrinksOnePixelAtATimeUntilItFitsButNeverBelowTwo)
+{
+    TServiciiInregistrate servicii;
+    const TPotrivire p = PotrivesteText(servicii, TCerereFont{"Arial", 10}, "ABCDEFGHIJ", 20);
+    EXPECT_EQ(p.inaltime, 4);
+    EXPECT_EQ(p.marime, QSize(20, 4));
+    EXPECT_EQ(servicii.fonturi.size(), 7u);
+    const TPotrivire mic = PotrivesteText(servicii, TCerereFont{"Arial", 10}, "ABCDEFGHIJ", 3);
+    EXPECT_EQ(mic.inaltime, 2);
+    EXPECT_EQ(servicii.fonturi.back().inaltimeCelula, 2);
+    EXPECT_EQ(PotrivesteText(servicii, TCerereFont{"Arial", 1}, "AB", 0).inaltime, 1);
+}
+
+TEST(PaginaSiZone, TheCustomisationChangesTheLookAsTheUserChose)
+{
+    TFontFormular font;
+    font.SetFontName("Arial");
+    TFontFormular alt;
+    alt.SetFontName("Courier");
+    alt.SetBold(true);
+    alt.SetItalic(true);
+    EXPECT_EQ(AspectEfectiv("5", &font, Qt::AlignLeft, nullptr).text, "5");
+
+    TParticularizareTextArea p;
+    p.TextRedefinit = "Redefinit";
+    EXPECT_EQ(AspectEfectiv("5", &font, Qt::AlignLeft, &p).text, "5");  // one CNP digit keeps its character
+    EXPECT_EQ(AspectEfectiv("", &font, Qt::AlignLeft, &p).text, "Redefinit");
+    EXPECT_EQ(AspectEfectiv("Ion", &font, Qt::AlignLeft, &p).text, "Redefinit");
+
+    p.Font = &alt;
+    p.Aliniere = 3;
+    TAspectZona a = AspectEfectiv("Ion", &font, Qt::AlignLeft, &p);
+    EXPECT_EQ(a.font, &alt);
+    EXPECT_EQ(a.aliniere, Qt::AlignRight);
+    EXPECT_EQ(a.greutate, 700);
+    EXPECT_TRUE(a.italic);
+    EXPECT_EQ(a.typeface, "Courier");
+    p.Bold = 2;
+    p.Italic = 2;
+    p.NumeFontSistem = "DejaVu Serif";
+    p.Aliniere = 2;
+    a = AspectEfectiv("Ion", &font, Qt::AlignLeft, &p);
+    EXPECT_EQ(a.greutate, 400);
+    EXPECT_FALSE(a.italic);
+    EXPECT_EQ(a.typeface, "DejaVu Serif");
+    EXPECT_EQ(a.aliniere, Qt::AlignHCenter);
+}
+
+TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
+{
+    TFormularDePrintat pagina;
+    pagina.SetLatime(100);
+    pagina.SetInaltime(40);
+    pagina.TextAreaTransparent = false;
+    auto* font = new TFontFormular(&pagina);
+    font->SetSize(5);
+    auto* zona = new TFormularTextArea(&pagina);
+    zona->Set_Left(10);
+    zona->Set_Top(10);
+    zona->Set_Width(60);
+    zona->Set_Height(10);
+    zona->AsazaDinMilimetri();
+    zona->SetFont(font);
+    zona->SetText("MMMM");
+    const QImage imagine = pagina.grab().toImage();
+    const QRect cutie = zona->geometry();
+    int negre = 0, sus = cutie.bottom(), jos = cutie.top();
+    for (int y = cutie.top(); y <= cutie.bottom(); ++y) {
+        for (int x = cutie.left(); x <= cutie.right(); ++x) {
+            if (qGray(imagine.pixel(x, y)) < 100) {
+                ++negre;
+                sus = std::min(sus, y);
+                jos = std::max(jos, y);
+            }
+        }
+    }
+    EXPECT_GT(negre, 50);
+    EXPECT_GT(sus, cutie.top() + cutie.height() / 4);  // the text sits low in its box
+    EXPECT_EQ(imagine.pixel(cutie.left() + 1, cutie.top() + 1), qRgb(255, 255, 255));
+    delete font;
+    EXPECT_EQ(zona->Font(), nullptr);
+}
