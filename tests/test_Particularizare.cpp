@@ -235,6 +235,7 @@ TEST_F(ParticularizareTest, RefusesABadFileWholeWithTheFittingError)
         {"record version -1", I(0) + I(1) + I(-1) + InregistrareImplicita().mid(2), "Invalid format"},
         {"empty file", QByteArray(), deteriorat},
         {"cut inside a record", bun.left(bun.size() - 3), deteriorat},
+        {"a negative count of records", I(0) + I(-1) + InregistrareImplicita(), deteriorat},
         {"more records counted than held", I(0) + Intreg(4, 2000000000) + InregistrareImplicita(), deteriorat},
         {"a text where the alignment belongs",
          I(0) + I(1) + I(2) + Text6("PrintMerovat") + Text6("Zona") + Text6("3"), deteriorat},

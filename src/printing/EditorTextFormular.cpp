@@ -161,7 +161,7 @@ QWidget* TEditorTextFormular::PaginaInformatii()
     sursa = new QPlainTextEdit;
     sursa->setReadOnly(true);
     sursa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sursa->setFixedHeight(sursa->fontMetrics().lineSpacing() * 3 + 10);
+    sursa->setFixedHeight(sursa->fontMetrics().lineSpacing() * 4 + 10);
 
     fonturi = new QComboBox;
     italic = ListaFixa({QStringLiteral("Implicit"), QStringLiteral("Italic"), QStringLiteral("non-Italic")});

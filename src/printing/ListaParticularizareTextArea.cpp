@@ -129,6 +129,10 @@ void TListaParticularizareTextArea::Incarca()
     if (flux.CitesteIntreg() != FormatLista)
         throw EMerovat(QStringLiteral("Invalid format"));
     const qint32 numar = flux.CitesteIntreg();
+    if (numar < 0)
+        throw EMerovat(QStringLiteral("%1 este deteriorat: numarul de inregistrari este %2.")
+                           .arg(NumeFisier(caleFisier_))
+                           .arg(numar));
     // The count is not trusted for an allocation: each record is read, or the
     // stream fails, before the next one is added.
     std::vector<TParticularizareTextArea> citite;
