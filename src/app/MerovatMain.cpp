@@ -5,6 +5,7 @@
 #include "common/Mesaje.h"
 #include "editors/ConfigurareDiploma.h"
 #include "editors/ListaGenerica.h"
+#include "valuerules/EditorConfigGlobal.h"
 
 #include <QMenuBar>
 
@@ -35,7 +36,7 @@ void TMerovatMain::ConstruiesteMeniul()
     QMenu* configurare = menuBar()->addMenu(QStringLiteral("Configurare"));
     actiune(configurare, QStringLiteral("Configurare diploma"), [this] { Configurarediploma1Click(); });
     actiune(configurare, QStringLiteral("Configurare scoala"), [this] { Configurarescoala1Click(); });
-    actiune(configurare, QStringLiteral("Format note"), [] { InCurand(QStringLiteral("Formatul notelor")); });
+    actiune(configurare, QStringLiteral("Format note"), [this] { Formatnote1Click(); });
     actiune(configurare, QStringLiteral("Configurare imprimanta"),
             [] { InCurand(QStringLiteral("Configurarea imprimantei")); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
@@ -60,6 +61,12 @@ void TMerovatMain::Configurarescoala1Click()
     lista.Tabel = QStringLiteral("SCOALA");
     lista.Reincarca();
     lista.exec();
+}
+
+void TMerovatMain::Formatnote1Click()
+{
+    TEditorConfigGlobal dialog(this);
+    dialog.exec();
 }
 
 void TMerovatMain::ImportdinExcel2Click()

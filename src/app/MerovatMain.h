@@ -15,6 +15,7 @@ public:
 
     void Configurarediploma1Click();
     void Configurarescoala1Click();
+    void Formatnote1Click();
     void ImportdinExcel2Click();
 
 private:
