@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   fonts-liberation
+  cups cups-bsd printer-driver-cups-pdf poppler-utils
   libfreexl-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth

@@ -12,9 +12,9 @@
 namespace {
 
 // A landscape A4 sheet at 600 dpi with a 4.23 mm unprintable margin.
-TFiguriDispozitiv A4La600()
+TMasuriDispozitiv A4La600()
 {
-    TFiguriDispozitiv d;
+    TMasuriDispozitiv d;
     d.PHYSICALWIDTH = 7016;
     d.PHYSICALHEIGHT = 4961;
     d.PHYSICALOFFSETX = 100;
@@ -63,7 +63,7 @@ protected:
 TEST_F(TiparireTest, BoxesAreMeasuredFromThePhysicalCornerWithEachAxisOwnResolution)
 {
     TFormularTextArea* zona = Zona("Z1", 10, 20, 30, 5, "ION");
-    const TFiguriDispozitiv d = A4La600();
+    const TMasuriDispozitiv d = A4La600();
     EXPECT_EQ(DreptunghiImprimanta(*zona, d, 3.5, 0).left(), 219);  // rnd(13.5 * 6800 / 288) - 100
     const QRect cutie = DreptunghiImprimanta(*zona, d, 3.5, 0);
     EXPECT_EQ(cutie.top(), qRound(20 * 4761.0 / 201) - 100);
@@ -73,7 +73,7 @@ TEST_F(TiparireTest, BoxesAreMeasuredFromThePhysicalCornerWithEachAxisOwnResolut
     TFormularTextArea* susDeTot = Zona("Z2", 0, 0, 10, 5, "X");
     EXPECT_EQ(DreptunghiImprimanta(*susDeTot, d, 0, 0).top(), -100);  // on the sheet's physical top edge
 
-    TFiguriDispozitiv jumatate = d;
+    TMasuriDispozitiv jumatate = d;
     jumatate.HORZRES = 100;
     jumatate.HORZSIZE = 40;     // 2.5 px/mm
     jumatate.PHYSICALOFFSETX = 0;
@@ -88,7 +88,7 @@ TEST_F(TiparireTest, BoxesAreMeasuredFromThePhysicalCornerWithEachAxisOwnResolut
 TEST_F(TiparireTest, AHalfMillimetreShiftMovesThePrintedBoxOnly)
 {
     TFormularTextArea* zona = Zona("Z1", 10, 20, 30, 5, "ION");
-    const TFiguriDispozitiv d = A4La600();
+    const TMasuriDispozitiv d = A4La600();
     const QRect inainte = DreptunghiImprimanta(*zona, d, 0, 0);
     const QRect peEcran = zona->geometry();
     TParticularizareTextArea* p = Particularizare(*zona, true);
@@ -106,7 +106,7 @@ TEST_F(TiparireTest, TextRestsOnTheBoxBottomItsFontFittedToTheBox)
 {
     Zona("Z1", 10, 20, 30, 5, "ION", Qt::AlignHCenter);
     Zona("Z2", 10, 40, 30, 2, "LUNG LUNG LUNG LUNG", Qt::AlignRight);
-    const TFiguriDispozitiv d = A4La600();
+    const TMasuriDispozitiv d = A4La600();
     TiparestePagina(*pagina, servicii, d, false, 0, 0);
     ASSERT_EQ(servicii.texte.size(), 2u);
     const double dpi = d.PHYSICALHEIGHT / 8.26771653543307;  // 600
@@ -127,7 +127,7 @@ TEST_F(TiparireTest, TextRestsOnTheBoxBottomItsFontFittedToTheBox)
 TEST_F(TiparireTest, ATurnedPageMirrorsEveryTextAboutTheSheetCentre)
 {
     Zona("Z1", 10, 20, 30, 5, "ION");
-    const TFiguriDispozitiv d = A4La600();
+    const TMasuriDispozitiv d = A4La600();
     TiparestePagina(*pagina, servicii, d, false, 1, 2);
     TiparestePagina(*pagina, servicii, d, true, 1, 2);
     ASSERT_EQ(servicii.texte.size(), 2u);

@@ -2,7 +2,9 @@
 
 #include "common/Mesaje.h"
 #include "printing/FormularDePrintat.h"
+#include "printing/InsertPaperForm.h"
 #include "printing/MachetaCertificat.h"
+#include "printing/TiparireFormular.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -36,8 +38,7 @@ TPrintMerovat::TPrintMerovat(QWidget* parent)
     auto* sus = new QWidget(this);
     sus->setFixedHeight(28);
     const std::pair<QString, std::function<void()>> butoane[] = {
-        {QStringLiteral("Tipareste"),
-         [] { Mesaje::Informare(QStringLiteral("Tiparirea pe hartie va fi disponibila intr-o versiune urmatoare a programului.")); }},
+        {QStringLiteral("Tipareste"), [this] { TiparesteFormular(*this); }},
         {QStringLiteral("Mareste"), [this] { Mareste(); }},
         {QStringLiteral("Micsoreaza"), [this] { Micsoreaza(); }},
     };
@@ -89,4 +90,11 @@ void TPrintMerovat::Micsoreaza()
 {
     if (TFormularDePrintat* pagina = PaginaActiva())
         pagina->SetZoom(pagina->Zoom() * 0.9090909090909091);
+}
+
+TInsertPaperForm* TPrintMerovat::InsertPaper()
+{
+    if (!insertPaper_)
+        insertPaper_ = new TInsertPaperForm(this);
+    return insertPaper_;
 }

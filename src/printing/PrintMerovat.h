@@ -3,6 +3,7 @@
 #include "printing/Template.h"
 
 class TFormularDePrintat;
+class TInsertPaperForm;
 class QTabWidget;
 
 // "Vizualizare inaintea imprimarii": the certificate's two pages over the
@@ -19,4 +20,9 @@ public:
     void Mareste();
     void Micsoreaza();
     TFormularDePrintat* PaginaActiva() const;
+    // The insert-paper dialog, made on first use and kept for the next prints.
+    TInsertPaperForm* InsertPaper();
+
+private:
+    TInsertPaperForm* insertPaper_ = nullptr;
 };

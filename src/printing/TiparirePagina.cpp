@@ -19,7 +19,7 @@ constexpr double inaltimeFoaieInch = 8.26771653543307;
 
 }
 
-QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TFiguriDispozitiv& d, double x, double y)
+QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TMasuriDispozitiv& d, double x, double y)
 {
     const double kx = static_cast<double>(d.HORZRES) / d.HORZSIZE;
     const double ky = static_cast<double>(d.VERTRES) / d.VERTSIZE;
@@ -31,7 +31,7 @@ QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TFiguriDispoziti
     return QRect(QPoint(stanga, sus), QPoint(stanga + Rotunjit(zona._Width() * kx), sus + Rotunjit(zona._Height() * ky)));
 }
 
-void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TFiguriDispozitiv& d,
+void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                    bool roteste, double x, double y)
 {
     const TAspectZona aspect = zona.Aspect();
@@ -62,7 +62,7 @@ void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, cons
     servicii.DeseneazaText(QPoint(x0, y0), cutie, aspect.text, Qt::black);
 }
 
-void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii, const TFiguriDispozitiv& d,
+void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                      bool roteste, double x, double y)
 {
     x += pagina.DeltaStanga;

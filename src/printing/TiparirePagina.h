@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/FiguriDispozitiv.h"
+#include "printing/ServiciiImprimanta.h"
 
 #include <QRect>
 
@@ -11,15 +11,15 @@ class TFormularTextArea;
 // An area's box in device pixels: its millimetres plus the page offsets x, y
 // and its customisation's half-millimetre shifts, measured from the sheet's
 // physical corner with the device's own pixels per millimetre on each axis.
-QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TFiguriDispozitiv& d, double x, double y);
+QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TMasuriDispozitiv& d, double x, double y);
 
 // Prints an area's text resting on the bottom of its box, its font fitted to
 // the box; roteste turns the text and its place by 180 degrees about the
 // centre of the sheet.
-void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TFiguriDispozitiv& d,
+void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                    bool roteste, double x, double y);
 
 // Prints the texts of every area of a page (never its picture), with the page's
 // own corrections added to the margins x, y (millimetres).
-void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii, const TFiguriDispozitiv& d,
+void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                      bool roteste, double x, double y);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <vector>
+
+// The words of a PDF's first page with their boxes in millimetres from the
+// page's top-left corner, as poppler's pdftotext reports them.
+struct TCuvantPdf {
+    QString text;
+    QRectF cutie;
+};
+
+inline std::vector<TCuvantPdf> CuvintePdf(const QString& cale)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                 QStringLiteral("-l"), QStringLiteral("1"), cale, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression cuvant(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<TCuvantPdf> cuvinte;
+    constexpr double mmPePunct = 25.4 / 72.0;
+    for (auto it = cuvant.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF stangaSus(m.captured(1).toDouble() * mmPePunct, m.captured(2).toDouble() * mmPePunct);
+        const QPointF dreaptaJos(m.captured(3).toDouble() * mmPePunct, m.captured(4).toDouble() * mmPePunct);
+        cuvinte.push_back({m.captured(5), QRectF(stangaSus, dreaptaJos)});
+    }
+    return cuvinte;
+}
