@@ -89,6 +89,19 @@ void EnsureForeignKeys(TDm& dm, const QString& t)
     }
 }
 
+// Graduates are found by their CNP among the values: an index on the field
+// code and the value keeps that look-up fast on a large database.
+void EnsureIndexValori(TDm& dm)
+{
+    TGardaTranzactie garda(dm.Tr);
+    const bool exista = ExistaRand(dm.Q2, QStringLiteral(
+        "select RDB$INDEX_NAME from RDB$INDICES where RDB$INDEX_NAME = :RDB$INDEX_NAME"),
+        {{QStringLiteral("RDB$INDEX_NAME"), QStringLiteral("IX_DATE_CAMP_VALOARE")}});
+    if (!exista)
+        Executa(dm.Q2, QStringLiteral("CREATE INDEX IX_DATE_CAMP_VALOARE ON \"DATE\" (COD_CAMP, VALOARE_TEXT)"));
+    garda.Commit();
+}
+
 }
 
 void UpgradeSchema(TDm& dm)
@@ -134,4 +147,5 @@ void CreateEntityTables(TDm& dm)
             garda.Commit();
         }
     }
+    EnsureIndexValori(dm);
 }

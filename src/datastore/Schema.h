@@ -6,5 +6,6 @@ class TDm;
 void UpgradeSchema(TDm& dm);
 
 // Makes sure every table listed in TABELE exists with its key, generator, the
-// link columns ID_<t> and IDF_<t> of "DATE" and their cascading foreign keys.
+// link columns ID_<t> and IDF_<t> of "DATE" and their cascading foreign keys,
+// and that "DATE" has its index for finding a value of a field.
 void CreateEntityTables(TDm& dm);

@@ -1,0 +1,74 @@
+#include "import/ImagineFoaie.h"
+
+namespace {
+
+constexpr int coloaneMaxime = 26 + 26 * 26;  // "A" to "ZZ"
+
+bool ColoanaAreDate(const TTextCelula& text, int coloana)
+{
+    for (int rand = 2; rand <= 20; rand += 2) {
+        if (!text(rand, coloana).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool RandAreDate(const TTextCelula& text, int rand)
+{
+    for (int coloana = 0; coloana < 8; ++coloana) {
+        if (!text(rand, coloana).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}
+
+QString NumeColoana(int index)
+{
+    QString nume;
+    for (++index; index > 0; index = (index - 1) / 26)
+        nume.prepend(QChar('A' + (index - 1) % 26));
+    return nume;
+}
+
+bool CnpInForma(const QString& text)
+{
+    if (text.size() != 13)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+TListaColoaneExcel CitesteImaginea(const TTextCelula& text)
+{
+    int ultimaColoana = 0;
+    for (int candidat = 0; candidat < coloaneMaxime && ColoanaAreDate(text, candidat); ++candidat)
+        ultimaColoana = candidat;
+    int ultimulRand = 1;
+    for (int rand = 1; rand - ultimulRand < 20 && rand < 1000; ++rand) {
+        if (RandAreDate(text, rand))
+            ultimulRand = rand;
+    }
+    TListaColoaneExcel imagine;
+    for (int coloana = 0; coloana <= ultimaColoana; ++coloana) {
+        TColoanaExcel c{NumeColoana(coloana), {}};
+        for (int rand = 1; rand <= ultimulRand; ++rand)
+            c.Texte << text(rand, coloana);
+        imagine.push_back(std::move(c));
+    }
+    // Header lines, totals and empty lines go: a kept row holds a CNP somewhere.
+    for (int rand = ultimulRand - 1; rand >= 0; --rand) {
+        bool areCnp = false;
+        for (const TColoanaExcel& c : imagine)
+            areCnp = areCnp || CnpInForma(c.Texte[rand]);
+        if (!areCnp) {
+            for (TColoanaExcel& c : imagine)
+                c.Texte.removeAt(rand);
+        }
+    }
+    return imagine;
+}

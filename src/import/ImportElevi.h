@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/ImagineFoaie.h"
+#include "import/MapareCamp.h"
+
+#include <optional>
+#include <vector>
+
+class TDm;
+
+struct TRezultatImport {
+    int preluati = 0;       // rows written (new or updated graduates)
+    int faraCnp = 0;        // rows skipped because their CNP cell is empty
+};
+
+// Writes the worksheet's rows as graduates, one transaction per row: a row whose
+// CNP is stored updates that graduate, any other creates one with a full set of
+// empty values; the mapped fields are then written and the graduate linked to
+// the chosen school (none leaves existing links alone). Rows without a CNP are
+// skipped and counted. A failing row leaves nothing and stops the run; rows
+// written before it stay.
+TRezultatImport ImportaElevi(TDm& dm, const TListaColoaneExcel& imagine, const QString& coloanaCnp,
+                             const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala);
+
+// The text a mapping writes for a row (rand: 0-based index in the image).
+QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagine, int rand, const QString& cnp);
+
+// The completion message.
+QString MesajImport(const TRezultatImport& rezultat);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// How one graduate field is filled from a worksheet row.
+struct TMapareCamp {
+    enum TMetoda { DinColoana = 0, Constanta = 1, DinCnp = 2, PrimaParte = 3, ADouaParte = 4, Niciuna = -1 };
+
+    QString Referinta;     // FORM.PAGE.FIELD
+    QString CodFormular;
+    int Metoda = DinColoana;
+    QString Coloana;       // a column name, for the column methods
+    QString TextConstant;
+    QString TextFete;      // for a CNP not starting with 1
+    QString TextBaieti;    // for a CNP starting with 1
+    bool Omis = false;     // "NU import date pentru aceasta coloana"
+};
