@@ -1,48 +1,12 @@
 // Speed of the data store on a school-sized database: 5,000 graduates with all
 // their graduate fields filled and linked to a school.
+#include "bench/BazaPlina.h"
 #include "datastore/GardaTranzactie.h"
 #include "profile/RegistruProfil.h"
-#include "support/BazaTest.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int numarElevi = 5000;
-
-struct TBazaPlina {
-    TDosarTest dosar;
-    std::unique_ptr<TDm> dm = dosar.Pornit();
-    int primulElev = 0;
-
-    TBazaPlina()
-    {
-        TDm& d = *dm;
-        const int scoala = BazaTest::AdaugaInregistrare(d, "SCOALA");
-        const auto profil = ProfilInregistrat()->Create();
-        TGardaTranzactie garda(d.Tr);
-        for (int i = 0; i < profil->Count(); ++i) {
-            const TLinieProfilDiploma& l = profil->Items(i);
-            if (l.ASOCIAT_CU == QLatin1String("SCOALA"))
-                BazaTest::ScrieValoare(d, l.COD_PAGINA, l.COD_CAMP, "SCOALA", scoala, "Scoala " + l.COD_CAMP);
-        }
-        for (int e = 0; e < numarElevi; ++e) {
-            d.Q1.SetSQL("insert into ELEVI (ID_ELEVI) values (gen_id(G_ID_ELEVI, 1)) returning ID_ELEVI");
-            d.Q1.ExecSQL();
-            const int elev = BazaTest::Intreg(d, "select gen_id(G_ID_ELEVI, 0) as R from RDB$DATABASE");
-            if (e == 0)
-                primulElev = elev;
-            for (int i = 0; i < profil->Count(); ++i) {
-                const TLinieProfilDiploma& l = profil->Items(i);
-                if (l.ASOCIAT_CU == QLatin1String("ELEVI"))
-                    BazaTest::ScrieValoare(d, l.COD_PAGINA, l.COD_CAMP, "ELEVI", elev,
-                                           QStringLiteral("%1 %2").arg(l.COD_CAMP).arg(elev));
-            }
-            d.LegaElev(elev, "SCOALA", scoala);
-        }
-        garda.Commit();
-    }
-};
 
 TBazaPlina& Baza()
 {
@@ -77,7 +41,7 @@ void BM_NumireTotiEleviiCuListaCampuriElev(benchmark::State& state)
         }
         dm.Q5.Close();
         garda.Rollback();
-        if (numar != numarElevi)
+        if (numar != TBazaPlina::numarElevi)
             state.SkipWithError("wrong number of graduates");
     }
 }
@@ -88,7 +52,7 @@ void BM_Rezolva79CampuriPentruUnElev(benchmark::State& state)
 {
     TDm& dm = *Baza().dm;
     const auto profil = ProfilInregistrat()->Create();
-    const int elev = Baza().primulElev + numarElevi / 2;
+    const int elev = Baza().primulElev + TBazaPlina::numarElevi / 2;
     for (auto _ : state) {
         TGardaTranzactie garda(dm.Tr);
         for (int i = 0; i < profil->Count(); ++i) {
