@@ -5,6 +5,7 @@
 #include "common/Mesaje.h"
 #include "editors/ConfigurareDiploma.h"
 #include "editors/ListaGenerica.h"
+#include "printing/PrintWiz.h"
 #include "valuerules/EditorConfigGlobal.h"
 
 #include <QMenuBar>
@@ -37,8 +38,7 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(configurare, QStringLiteral("Configurare diploma"), [this] { Configurarediploma1Click(); });
     actiune(configurare, QStringLiteral("Configurare scoala"), [this] { Configurarescoala1Click(); });
     actiune(configurare, QStringLiteral("Format note"), [this] { Formatnote1Click(); });
-    actiune(configurare, QStringLiteral("Configurare imprimanta"),
-            [] { InCurand(QStringLiteral("Configurarea imprimantei")); });
+    actiune(configurare, QStringLiteral("Configurare imprimanta"), [this] { Configurareimprimanta3Click(); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
@@ -67,6 +67,12 @@ void TMerovatMain::Formatnote1Click()
 {
     TEditorConfigGlobal dialog(this);
     dialog.exec();
+}
+
+void TMerovatMain::Configurareimprimanta3Click()
+{
+    TPrintWiz wizard(this);
+    wizard.Arata();
 }
 
 void TMerovatMain::ImportdinExcel2Click()

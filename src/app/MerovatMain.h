@@ -16,6 +16,7 @@ public:
     void Configurarediploma1Click();
     void Configurarescoala1Click();
     void Formatnote1Click();
+    void Configurareimprimanta3Click();
     void ImportdinExcel2Click();
 
 private:
