@@ -12,6 +12,7 @@ packages=(
   libfreexl-dev libminizip-dev libzip-dev python3-xlwt
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then
