@@ -2,6 +2,8 @@
 #include "printing/FormularTextArea.h"
 #include "printing/ListaParticularizareTextArea.h"
 #include "printing/PrintMerovat.h"
+#include "printing/PrintWiz.h"
+#include "printing/ServiciiImprimanta.h"
 #include "printing/ServiciiDesenQt.h"
 #include "printing/ServiciiImprimantaQt.h"
 #include "printing/TiparirePagina.h"
@@ -10,12 +12,16 @@
 #include "support/CuvintePdf.h"
 
 #include <QDeadlineTimer>
+#include <QPrinterInfo>
 #include <QImage>
 #include <QProcess>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace BazaTest;
@@ -81,4 +87,59 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     };
     EXPECT_GT(cerneala(*fereastra.findChild<TFormularTextArea*>("FormularTextArea2")), 20);   // the name
     EXPECT_EQ(cerneala(*fereastra.findChild<TFormularTextArea*>("FormularTextArea3")), 0);    // an empty area
+}
+
+namespace {
+
+// The PDFs cups-pdf wrote since a moment, waiting (within a bound) until there are that many.
+QStringList PdfuriNoi(const QDateTime& dela, int cate)
+{
+    const QDir dosarPdf(QDir::homePath() + QStringLiteral("/PDF"));
+    QStringList noi;
+    for (QDeadlineTimer termen(60000); noi.size() < cate && !termen.hasExpired(); QThread::msleep(100)) {
+        noi.clear();
+        for (const QFileInfo& fisier : dosarPdf.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (fisier.lastModified() >= dela && fisier.size() > 0)
+                noi << fisier.fileName();
+        }
+    }
+    return noi;
+}
+
+void Apasa(QWidget& fereastra, const QString& text)
+{
+    for (QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>()) {
+        if (buton->text() == text && buton->isVisible()) {
+            buton->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+}
+
+// The calibration wizard's three test sheets go through the "PDF" queue.
+TEST(CupsPdf, TheCalibrationTestSheetsGoThroughThePrintSystem)
+{
+    if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")))
+        GTEST_SKIP() << "no CUPS queue named PDF (scripts/cups-pdf.sh makes it)";
+    QTemporaryDir setari;
+    InstaleazaServiciiImprimanta(nullptr);
+    const QDateTime inceput = QDateTime::currentDateTime().addSecs(-1);
+    TPrintWiz wizard;
+    wizard.show();
+    QTreeWidget* imprimante = wizard.findChild<QTreeWidget*>();
+    ASSERT_TRUE(imprimante);
+    const QList<QTreeWidgetItem*> pdf = imprimante->findItems(QStringLiteral("PDF"), Qt::MatchExactly);
+    ASSERT_EQ(pdf.size(), 1);
+    imprimante->setCurrentItem(pdf.first());
+    Apasa(wizard, QStringLiteral("Inainte"));  // to the feed modes
+    Apasa(wizard, QStringLiteral("Alimentarea prin partea de sus"));
+    for (int pagina : {5, 6, 7, 8, 9}) {
+        Apasa(wizard, QStringLiteral("Inainte"));
+        EXPECT_EQ(wizard.Pagina(), pagina);
+    }
+    EXPECT_EQ(PdfuriNoi(inceput, 3).size(), 3);
+    wizard.reject();
 }

@@ -5,19 +5,11 @@
 #include "common/Mesaje.h"
 #include "editors/ConfigurareDiploma.h"
 #include "editors/ListaGenerica.h"
+#include "import/ImportExcelExpert.h"
 #include "printing/PrintWiz.h"
 #include "valuerules/EditorConfigGlobal.h"
 
 #include <QMenuBar>
-
-namespace {
-
-void InCurand(const QString& ce)
-{
-    Mesaje::Informare(QStringLiteral("%1 va fi disponibil(a) intr-o versiune urmatoare a programului.").arg(ce));
-}
-
-}
 
 TMerovatMain::TMerovatMain(TDm& dm, QWidget* parent) : QMainWindow(parent), ListaElevi(new TListaElevi(dm, this)), dm_(dm)
 {
@@ -77,7 +69,10 @@ void TMerovatMain::Configurareimprimanta3Click()
 
 void TMerovatMain::ImportdinExcel2Click()
 {
-    InCurand(QStringLiteral("Importul din Excel"));
+    {
+        TImportExcelExpert wizard(dm_, this);
+        wizard.exec();
+    }
     ListaElevi->IncarcaElevi();
     ListaElevi->AplicaFiltru();
 }
