@@ -148,7 +148,9 @@ TEST(Bootstrap, ATableNameThatIsNotAnIdentifierNeverReachesTheDatabase)
         dm->DataModuleCreate();
         FAIL();
     } catch (const EMerovat& e) {
-        EXPECT_TRUE(e.Mesaj().startsWith("Numele de tabel \"ELEVI; drop table TABELE\" nu este valid."));
+        EXPECT_TRUE(e.Mesaj().startsWith("Baza de date \"" + dosar.CaleBaza() + "\" nu a putut fi pregatita pentru lucru: "
+                                          "Numele de tabel \"ELEVI; drop table TABELE\" nu este valid."))
+            << e.what();
     }
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from TABELE"), 3);
 }
@@ -179,4 +181,51 @@ TEST(Bootstrap, WithoutEitherDatabaseTheWarningNamesBothPathsAndTheProgramEnds)
               "DB Curent:" + dosar.CaleBaza() + "\nDB Blank:" + dosar.Cale() + "BLANK.FDB");
     EXPECT_TRUE(QDir(dosar.Cale() + "DB").exists());
     EXPECT_FALSE(QFile::exists(dosar.CaleBaza()));
+}
+
+TEST(Bootstrap, ADamagedWorkingDatabaseIsReportedAndNeverReplaced)
+{
+    QByteArray blank;
+    {
+        QFile f(QStringLiteral(MEROVAT_BLANK_FDB));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        blank = f.readAll();
+    }
+    QByteArray aleator(200000, 0);
+    for (int i = 0; i < aleator.size(); ++i)
+        aleator[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const QByteArray continuturi[] = {QByteArray("nu este o baza de date\n"), blank.left(8000), blank.left(100000), aleator};
+    for (const QByteArray& continut : continuturi) {
+        TDosarTest dosar;
+        QDir().mkpath(dosar.Cale() + "DB");
+        {
+            QFile f(dosar.CaleBaza());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(continut);
+        }
+        auto dm = dosar.DataModule();
+        try {
+            dm->DataModuleCreate();
+            ADD_FAILURE() << "a damaged database opened";
+        } catch (const EMerovat& e) {
+            EXPECT_TRUE(e.Mesaj().startsWith("Baza de date \"" + dosar.CaleBaza() + "\" nu")) << e.what();
+        }
+        QFile f(dosar.CaleBaza());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), continut);
+    }
+}
+
+TEST(Bootstrap, ADatabaseFolderThatCannotBeMadeIsReportedInRomanian)
+{
+    TDosarTest dosar;
+    QFile ocupat(dosar.Cale() + "DB");
+    ASSERT_TRUE(ocupat.open(QIODevice::WriteOnly));  // a file where the folder should be
+    ocupat.close();
+    try {
+        dosar.DataModule()->DataModuleCreate();
+        FAIL();
+    } catch (const EMerovat& e) {
+        EXPECT_TRUE(e.Mesaj().startsWith("Nu pot crea dosarul bazei de date")) << e.what();
+    }
 }

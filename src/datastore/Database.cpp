@@ -28,6 +28,10 @@ const char* const textBazaDeschisa = "Baza de date \"%1\" este deschisa de alt p
                                      "(probabil o alta copie a acestui program). "
                                      "Inchideti celalalt program si porniti din nou.";
 
+const char* const textBazaNecitita = "Baza de date \"%1\" nu poate fi deschisa: fisierul este deteriorat, "
+                                     "incomplet sau nu este o baza de date. Fisierul nu a fost modificat; "
+                                     "refaceti-l dintr-o copie de siguranta.\n\nDetalii: %2";
+
 }
 
 TDatabase::TDatabase() = default;
@@ -84,7 +88,11 @@ void TDatabase::Open()
     // The engine locks the file for the process that opened it first.
     if (text.contains(QLatin1String("engine instance")))
         throw EMerovat(QString::fromLatin1(textBazaDeschisa).arg(DatabaseName));
-    throw EMerovat(text);
+    if (text.contains(QLatin1String("Permission denied")))
+        throw EMerovat(QStringLiteral("Nu aveti dreptul sa deschideti baza de date \"%1\". Cereti administratorului "
+                                      "calculatorului drept de citire si scriere pentru dosarul programului.\n\nDetalii: %2")
+                           .arg(DatabaseName, text));
+    throw EMerovat(QString::fromLatin1(textBazaNecitita).arg(DatabaseName, text));
 }
 
 void TDatabase::Close()

@@ -74,11 +74,16 @@ void TDm::DataModuleCreate()
     Db.Params << QStringLiteral("USER_NAME=sysdba") << QStringLiteral("password=tulipvane");
     Db.Open();
     instanta = this;
-    UpgradeSchema(*this);
-    SyncTabele(*this);
-    CreateEntityTables(*this);
-    SyncTipuriDeDate(*this);
-    SyncProfil(*this);
+    try {
+        UpgradeSchema(*this);
+        SyncTabele(*this);
+        CreateEntityTables(*this);
+        SyncTipuriDeDate(*this);
+        SyncProfil(*this);
+    } catch (const EMerovat& e) {
+        throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
+                           .arg(QDir::toNativeSeparators(caleLucru), e.Mesaj()));
+    }
 }
 
 QString TDm::GetValoare(const QString& formular, const QString& pagina, const QString& camp, int idElev)
