@@ -370,6 +370,8 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         {Fixtura(QStringLiteral("dimensiuni_mari.xls")), -1, "foile de calcul declara mai mult de 16777216 de celule"},
         {Fixtura(QStringLiteral("flux_mic_dimensiuni_mari.xls")), -1, "foile de calcul declara mai mult de 16777216 de celule"},
         {Fixtura(QStringLiteral("data_uriasa.xls")), -1, "prea multe date calendaristice"},
+        // FreeXL itself crashes on this one: only its child process goes down.
+        {Fixtura(QStringLiteral("freexl_cade.xls")), -1, "fisierul este deteriorat"},
     };
     for (const TCaz& caz : cazuri) {
         const QString mesaj = Eroare([&] {

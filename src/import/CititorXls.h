@@ -1,11 +1,16 @@
 #pragma once
 
 #include "import/CititorRegistru.h"
+#include "import/ListaTexte.h"
 
-#include <memory>
+#include <vector>
 
-// Reads an Excel 97-2003 workbook (.xls) through FreeXL. FreeXL gives typed values
-// but no number formats, so numbers show in the General form and dates as dd.mm.yyyy.
+// Reads an Excel 97-2003 workbook (.xls) through FreeXL. FreeXL crashes or runs away
+// on some damaged files, so it works in a child process (TProcesSeparat) that hands
+// back every worksheet's displayed texts; before that, the workbook's records are
+// checked against the memory and time FreeXL would spend (TLimiteXls). FreeXL gives
+// typed values but no number formats: numbers show in the General form, dates as
+// dd.mm.yyyy.
 class TCititorXls : public TCititorRegistru {
 public:
     // Files above this size are refused before FreeXL sees them.
@@ -20,23 +25,27 @@ public:
 
     QStringList NumeFoi() const override { return nume_; }
     void AlegeFoaia(int index) override;
-    int UltimulRand() const override { return ultimulRand_; }
-    int UltimaColoana() const override { return ultimaColoana_; }
+    int UltimulRand() const override { return foaie_ ? foaie_->ultimulRand : -1; }
+    int UltimaColoana() const override { return foaie_ ? foaie_->ultimaColoana : -1; }
 
 protected:
     QString TextAfisat(int rand, int coloana) const override;
 
 private:
-    struct TInchide {
-        void operator()(const void* registru) const;
+    // The non-empty texts of a worksheet, by row and column in reading order.
+    struct TFoaie {
+        std::vector<quint64> chei;
+        TListaTexte texte;
+        int ultimulRand = -1;
+        int ultimaColoana = -1;
     };
 
     void VerificaInainte() const;
+    void Despacheteaza(const QByteArray& date);
     [[noreturn]] void Esec(int cod) const;
 
     QString cale_;
-    std::unique_ptr<const void, TInchide> registru_;
     QStringList nume_;
-    int ultimulRand_ = -1;
-    int ultimaColoana_ = -1;
+    std::vector<TFoaie> foi_;
+    const TFoaie* foaie_ = nullptr;
 };

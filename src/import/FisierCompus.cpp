@@ -37,7 +37,8 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
     marimeSector_ = qsizetype(1) << deplasareSector;
     versiune3_ = qFromLittleEndian<quint16>(a + 0x1A) == 3;
     primMiniFat_ = U32(a + 0x3C);
-    const qsizetype sectoare = (continut_.size() - 1) / marimeSector_;
+    // Whole sectors after the header: the allocation tables must lie in them.
+    const qsizetype sectoare = std::max<qsizetype>(0, continut_.size() / marimeSector_ - 1);
 
     // The sectors of the allocation table: 109 in the header, the rest in a chain of their own.
     std::vector<quint32> sectoareFat;
@@ -47,7 +48,7 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
     }
     quint32 difat = U32(a + 0x44);
     for (qsizetype pasi = 0; difat < primulMarcaj; ++pasi) {
-        if (pasi >= sectoare || difat >= quint64(sectoare))
+        if (pasi >= sectoare || qsizetype(difat) >= sectoare)
             Deteriorat();
         const char* sector = a + (qsizetype(difat) + 1) * marimeSector_;
         for (qsizetype i = 0; i + 1 < marimeSector_ / 4; ++i) {
@@ -60,7 +61,7 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
         Deteriorat();
     QByteArray fat;
     for (const quint32 s : sectoareFat) {
-        if (s >= quint64(sectoare))
+        if (qsizetype(s) >= sectoare)
             Deteriorat();
         fat.append(continut_.mid((qsizetype(s) + 1) * marimeSector_, marimeSector_));
     }

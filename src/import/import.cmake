@@ -9,6 +9,7 @@ list(APPEND MEROVAT_CORE_IMPORT
   import/CititorXls.h import/CititorXls.cpp
   import/FisierCompus.h import/FisierCompus.cpp
   import/LimiteXls.h import/LimiteXls.cpp
+  import/ProcesSeparat.h import/ProcesSeparat.cpp
   import/CititorXlsx.h import/CititorXlsx.cpp
   import/ArhivaZip.h import/ArhivaZip.cpp
   import/XmlParte.h import/XmlParte.cpp
