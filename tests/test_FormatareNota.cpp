@@ -72,8 +72,9 @@ TEST_F(FormatareNotaTest, EachModeWritesItsTextsInTheChosenCase)
         FormateazaNota(sus, jos, caz.valoare, 0);
         EXPECT_EQ(sus->Text(), QString::fromUtf8(caz.textSus)) << caz.mod << " " << caz.mari;
         EXPECT_EQ(jos->isVisible(), caz.textJos != nullptr) << caz.mod;
-        if (caz.textJos)
+        if (caz.textJos) {
             EXPECT_EQ(jos->Text(), QString::fromUtf8(caz.textJos)) << caz.mod;
+        }
     }
 }
 
