@@ -45,11 +45,12 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     UmpleFormular(*dm, &fereastra, elev);
 
     const QDir dosarPdf(QDir::homePath() + QStringLiteral("/PDF"));
-    const QDateTime inceput = QDateTime::currentDateTime().addSecs(-1);
     imprimanta.SeteazaCurenta(coada);
     imprimanta.PregatesteImprimanta(false);
     const TMasuriDispozitiv masuri = imprimanta.MasuriDispozitiv();
-    imprimanta.Tipareste(QStringLiteral("Quorvel - fata"), [&](QPainter& p) {
+    // A title of its own names the file cups-pdf writes for this job.
+    const QString titlu = QStringLiteral("Certificat%1").arg(QDateTime::currentMSecsSinceEpoch());
+    imprimanta.Tipareste(titlu, [&](QPainter& p) {
         TServiciiDesenQt servicii(p);
         TiparestePagina(*fereastra.FormularDePrintat1, servicii, masuri, false, 0, 0);
     });
@@ -58,7 +59,7 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     QString nou;
     for (QDeadlineTimer termen(60000); nou.isEmpty() && !termen.hasExpired(); QThread::msleep(100)) {
         for (const QFileInfo& fisier : dosarPdf.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (fisier.lastModified() >= inceput && fisier.size() > 0)
+            if (fisier.fileName().startsWith(titlu) && fisier.size() > 0)
                 nou = fisier.absoluteFilePath();
         }
     }
@@ -91,19 +92,23 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
 
 namespace {
 
-// The PDFs cups-pdf wrote since a moment, waiting (within a bound) until there are that many.
-QStringList PdfuriNoi(const QDateTime& dela, int cate)
+// The jobs among titluri for which cups-pdf wrote a PDF since a moment (it names
+// the file after the job's title, blanks as "_"), waiting within a bound for all.
+QStringList PdfuriNoi(const QDateTime& dela, const QStringList& titluri)
 {
     const QDir dosarPdf(QDir::homePath() + QStringLiteral("/PDF"));
-    QStringList noi;
-    for (QDeadlineTimer termen(60000); noi.size() < cate && !termen.hasExpired(); QThread::msleep(100)) {
-        noi.clear();
-        for (const QFileInfo& fisier : dosarPdf.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (fisier.lastModified() >= dela && fisier.size() > 0)
-                noi << fisier.fileName();
+    QStringList gasite;
+    for (QDeadlineTimer termen(60000); gasite.size() < titluri.size() && !termen.hasExpired(); QThread::msleep(100)) {
+        gasite.clear();
+        for (const QString& titlu : titluri) {
+            const QString prefix = QString(titlu).replace(QLatin1Char(' '), QLatin1Char('_'));
+            for (const QFileInfo& fisier : dosarPdf.entryInfoList({prefix + QStringLiteral("*.pdf")}, QDir::Files)) {
+                if (fisier.lastModified() >= dela && fisier.size() > 0 && !gasite.contains(titlu))
+                    gasite << titlu;
+            }
         }
     }
-    return noi;
+    return gasite;
 }
 
 void Apasa(QWidget& fereastra, const QString& text)
@@ -140,6 +145,7 @@ TEST(CupsPdf, TheCalibrationTestSheetsGoThroughThePrintSystem)
         Apasa(wizard, QStringLiteral("Inainte"));
         EXPECT_EQ(wizard.Pagina(), pagina);
     }
-    EXPECT_EQ(PdfuriNoi(inceput, 3).size(), 3);
+    const QStringList teste = {"Prima sageata", "A doua sageata", "Liniile orizonala si verticala"};
+    EXPECT_EQ(PdfuriNoi(inceput, teste).size(), 3);
     wizard.reject();
 }
