@@ -68,7 +68,11 @@ TEST(ImagineFoaie, ScansAreBoundedAndOnlyRowsWithACnpAreKept)
     QMap<QString, QString> lunga;
     for (int rand = 1; rand <= 1005; ++rand)
         lunga.insert(QStringLiteral("A%1").arg(rand), QStringLiteral("1%1").arg(rand, 12, 10, QLatin1Char('0')));
-    EXPECT_EQ(CitesteImaginea(Foaie(lunga))[0].Texte.size(), 999);
+    bool taiata = false;
+    EXPECT_EQ(CitesteImaginea(Foaie(lunga), &taiata)[0].Texte.size(), 999);
+    EXPECT_TRUE(taiata);
+    CitesteImaginea(Foaie(rare), &taiata);
+    EXPECT_FALSE(taiata);
 
     EXPECT_TRUE(CitesteImaginea(Foaie({}))[0].Texte.isEmpty());
 }

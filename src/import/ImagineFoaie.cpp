@@ -43,16 +43,19 @@ bool CnpInForma(const QString& text)
     return true;
 }
 
-TListaColoaneExcel CitesteImaginea(const TTextCelula& text)
+TListaColoaneExcel CitesteImaginea(const TTextCelula& text, bool* taiata)
 {
     int ultimaColoana = 0;
     for (int candidat = 0; candidat < coloaneMaxime && ColoanaAreDate(text, candidat); ++candidat)
         ultimaColoana = candidat;
     int ultimulRand = 1;
-    for (int rand = 1; rand - ultimulRand < 20 && rand < 1000; ++rand) {
+    int rand = 1;
+    for (; rand - ultimulRand < 20 && rand < 1000; ++rand) {
         if (RandAreDate(text, rand))
             ultimulRand = rand;
     }
+    if (taiata)
+        *taiata = rand == 1000 && rand - ultimulRand < 20;
     TListaColoaneExcel imagine;
     for (int coloana = 0; coloana <= ultimaColoana; ++coloana) {
         TColoanaExcel c{NumeColoana(coloana), {}};

@@ -24,7 +24,8 @@ using TTextCelula = std::function<QString(int rand, int coloana)>;
 // Reads the used part of a worksheet, with bounded scans: columns while one of
 // the even rows 2..20 holds a text (at most "ZZ"), rows until 19 empty rows
 // (columns A..H) or row 999; then keeps only the rows holding a 13-digit text.
-TListaColoaneExcel CitesteImaginea(const TTextCelula& text);
+// taiata tells whether the scan stopped at row 999 while rows still held data.
+TListaColoaneExcel CitesteImaginea(const TTextCelula& text, bool* taiata = nullptr);
 
 // Whether a text is a CNP in form: exactly 13 decimal digits.
 bool CnpInForma(const QString& text);

@@ -216,9 +216,14 @@ void TImportExcelExpert::CitesteFoaia()
         ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
     } cursor;
     registru_->AlegeFoaia(Foi->currentIndex());
-    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); });
+    bool taiata = false;
+    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &taiata);
     Selectie = new TExcelSelectieColoana(this);
     Selectie->Incarca(Imagine);
+    // Only the first 999 rows of a sheet are read: say so rather than leave rows out silently.
+    if (taiata)
+        Mesaje::Avertizare(QStringLiteral("Foaia de calcul are date si dupa randul 999. Se preiau numai primele 999 de "
+                                          "randuri; impartiti lista in mai multe foi de calcul pentru restul."));
 }
 
 void TImportExcelExpert::AlegeColoana(QLineEdit* caseta)
