@@ -80,7 +80,16 @@ TImportExcelExpert::TImportExcelExpert(TDm& dm, QWidget* parent)
     asezare->setContentsMargins(0, 0, 0, 6);
     auto* antet = new QLabel(QStringLiteral("Formular pentru preluarea datelor dintr-o foaie de calcul Excel"), this);
     antet->setFixedHeight(55);
-    antet->setStyleSheet(QStringLiteral("background: white; color: navy; font-weight: bold; font-size: 19px; padding-left: 16px;"));
+    antet->setContentsMargins(16, 0, 0, 0);
+    antet->setAutoFillBackground(true);
+    QPalette culori = antet->palette();
+    culori.setColor(QPalette::Window, Qt::white);
+    culori.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    antet->setPalette(culori);
+    QFont fontAntet(QStringLiteral("Arial"));
+    fontAntet.setPixelSize(19);
+    fontAntet.setBold(true);
+    antet->setFont(fontAntet);
     asezare->addWidget(antet);
     asezare->addWidget(Pagini, 1);
 
