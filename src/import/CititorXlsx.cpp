@@ -25,10 +25,10 @@ QString ParteRelatii(const QString& sursa)
 
 }
 
-TCititorXlsx::TCititorXlsx(const QString& cale) : cale_(cale), arhiva_(cale)
+TCititorXlsx::TCititorXlsx(const QString& cale) : cale_(cale)
 {
     // Another zip archive (an OpenDocument sheet, say) has no package relationships.
-    const bool pachetOffice = arhiva_.Contine(QStringLiteral("_rels/.rels"));
+    const bool pachetOffice = TIntrareZip::Exista(cale_, QStringLiteral("_rels/.rels"));
     const QString registru = pachetOffice ? Tinta(Relatii(QString()), u"/officeDocument") : QString();
     if (registru.isEmpty())
         throw EroareCitire(cale_, QStringLiteral("nu este un registru Excel (.xls sau .xlsx)"));
@@ -42,7 +42,7 @@ void TCititorXlsx::AlegeFoaia(int index)
     if (index < 0 || index >= parti_.size())
         throw EroareCitire(cale_, QStringLiteral("registrul nu are foaia cu numarul %1").arg(index + 1));
     foaie_.reset();
-    TXmlParte xml(arhiva_.Citeste(parti_[index]), parti_[index], cale_);
+    TXmlParte xml(cale_, parti_[index]);
     foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_);
 }
 
@@ -64,11 +64,12 @@ QString TCititorXlsx::TextAfisat(int rand, int coloana) const
 QHash<QString, TCititorXlsx::TRelatie> TCititorXlsx::Relatii(const QString& sursa) const
 {
     const QString parte = sursa.isEmpty() ? QStringLiteral("_rels/.rels") : ParteRelatii(sursa);
-    TXmlParte xml(arhiva_.Citeste(parte), parte, cale_);
+    TXmlParte xml(cale_, parte);
     QHash<QString, TRelatie> relatii;
     while (xml.Urmatorul()) {
         if (xml.Nume() == u"Relationship" && xml.Atribut(u"TargetMode") != u"External")
-            relatii.insert(xml.Atribut(u"Id"), {xml.Atribut(u"Type"), ParteDinTinta(sursa, xml.Atribut(u"Target"))});
+            relatii.insert(xml.Atribut(u"Id").toString(),
+                           {xml.Atribut(u"Type").toString(), ParteDinTinta(sursa, xml.Atribut(u"Target").toString())});
     }
     return relatii;
 }
@@ -85,14 +86,14 @@ QString TCititorXlsx::Tinta(const QHash<QString, TRelatie>& relatii, QStringView
 void TCititorXlsx::CitesteRegistrul(const QString& parte)
 {
     const QHash<QString, TRelatie> relatii = Relatii(parte);
-    TXmlParte xml(arhiva_.Citeste(parte), parte, cale_);
+    TXmlParte xml(cale_, parte);
     while (xml.Urmatorul()) {
         if (xml.Nume() == u"workbookPr") {
-            const QString sistem = xml.Atribut(u"date1904");
+            const QStringView sistem = xml.Atribut(u"date1904");
             sistem1904_ = sistem == u"1" || sistem == u"true";
         } else if (xml.Nume() == u"sheet") {
-            const QString nume = xml.Atribut(u"name");
-            const auto relatie = relatii.constFind(xml.AtributRelatie(u"id"));
+            const QString nume = xml.Atribut(u"name").toString();
+            const auto relatie = relatii.constFind(xml.AtributRelatie(u"id").toString());
             if (relatie == relatii.cend())
                 xml.Respinge(QStringLiteral("descrie foaia \"%1\" fara parte in arhiva").arg(nume));
             // Chart sheets and macro sheets are not worksheets.
@@ -109,14 +110,14 @@ void TCititorXlsx::CitesteRegistrul(const QString& parte)
         CitesteTexteComune(texte);
     const QString stiluri = Tinta(relatii, u"/styles");
     if (!stiluri.isEmpty()) {
-        TXmlParte xmlStiluri(arhiva_.Citeste(stiluri), stiluri, cale_);
+        TXmlParte xmlStiluri(cale_, stiluri);
         stiluri_ = TStiluriXlsx(xmlStiluri);
     }
 }
 
 void TCititorXlsx::CitesteTexteComune(const QString& parte)
 {
-    TXmlParte xml(arhiva_.Citeste(parte), parte, cale_);
+    TXmlParte xml(cale_, parte);
     while (xml.Urmatorul()) {
         if (xml.Nume() != u"si")
             continue;

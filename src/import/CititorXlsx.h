@@ -1,6 +1,5 @@
 #pragma once
 
-#include "import/ArhivaZip.h"
 #include "import/CititorRegistru.h"
 #include "import/ListaTexte.h"
 #include "import/StiluriXlsx.h"
@@ -11,7 +10,8 @@
 class TFoaieXlsx;
 
 // Reads an Office Open XML workbook (.xlsx): the package relationships lead to
-// the workbook, its worksheets, shared strings and styles.
+// the workbook, its worksheets, shared strings and styles, each part read from
+// the zip archive as it inflates.
 class TCititorXlsx : public TCititorRegistru {
 public:
     // Bounds the memory of the shared strings, as TFoaieXlsx bounds the cells.
@@ -41,7 +41,6 @@ private:
     void CitesteTexteComune(const QString& parte);
 
     QString cale_;
-    TArhivaZip arhiva_;
     QStringList nume_;
     QStringList parti_;
     TListaTexte texteComune_;

@@ -20,7 +20,7 @@ TFoaieXlsx::TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TSt
                 continue;
             }
             // Rows and cells may leave out their position: then each follows the previous one.
-            const QString numar = xml.Atribut(u"r");
+            const QStringView numar = xml.Atribut(u"r");
             rand = numar.isEmpty() ? rand + 1 : numar.toInt() - 1;
             if (rand < 0 || rand >= TCititorRegistru::MaxRanduri)
                 xml.Respinge(QStringLiteral("are un rand in afara foii de calcul"));
@@ -55,14 +55,14 @@ void TFoaieXlsx::CitesteCelula(TXmlParte& xml, int& rand, int& coloana)
 {
     if (qsizetype(celule_.size()) >= CeluleMaxime)
         xml.Respinge(QStringLiteral("are mai mult de %1 de celule").arg(CeluleMaxime));
-    const QString referinta = xml.Atribut(u"r");
+    const QStringView referinta = xml.Atribut(u"r");
     if (referinta.isEmpty()) {
         if (++coloana >= TCititorRegistru::MaxColoane)
             xml.Respinge(QStringLiteral("are o celula in afara foii de calcul"));
     } else if (!TCititorRegistru::CitesteReferinta(referinta, rand, coloana)) {
         xml.Respinge(QStringLiteral("are o referinta de celula invalida: \"%1\"").arg(referinta.left(20)));
     }
-    const QString tip = xml.Atribut(u"t");
+    const QString tip = xml.Atribut(u"t").toString();  // the children come next
     const quint32 stil = xml.Atribut(u"s").toUInt();
     QString valoare;
     QString textInterior;
@@ -128,7 +128,9 @@ void TFoaieXlsx::Adauga(int rand, int coloana, TFel fel, quint32 index, double n
 void TFoaieXlsx::Ordoneaza()
 {
     // Cells normally come in order; a cell written twice keeps its last value.
-    std::stable_sort(celule_.begin(), celule_.end(), [](const TCelula& a, const TCelula& b) { return a.cheie < b.cheie; });
+    const auto inainte = [](const TCelula& a, const TCelula& b) { return a.cheie < b.cheie; };
+    if (!std::is_sorted(celule_.begin(), celule_.end(), inainte))
+        std::stable_sort(celule_.begin(), celule_.end(), inainte);
     const auto ultimele = std::unique(celule_.rbegin(), celule_.rend(),
                                       [](const TCelula& a, const TCelula& b) { return a.cheie == b.cheie; });
     celule_.erase(celule_.begin(), ultimele.base());

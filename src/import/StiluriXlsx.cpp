@@ -12,7 +12,7 @@ TStiluriXlsx::TStiluriXlsx(TXmlParte& xml)
         if (xml.Nume() == u"numFmts") {
             while (xml.Copil()) {
                 if (xml.Nume() == u"numFmt" && coduri.size() < StiluriMaxime)
-                    coduri.insert(xml.Atribut(u"numFmtId").toInt(), xml.Atribut(u"formatCode"));
+                    coduri.insert(xml.Atribut(u"numFmtId").toInt(), xml.Atribut(u"formatCode").toString());
                 xml.Sari();
             }
         } else if (xml.Nume() == u"cellXfs") {

@@ -29,8 +29,8 @@ QString DecodeazaEscape(const QString& text)
 
 }
 
-TXmlParte::TXmlParte(const QByteArray& continut, const QString& parte, const QString& cale)
-    : xml_(continut), parte_(parte), cale_(cale)
+TXmlParte::TXmlParte(const QString& cale, const QString& parte)
+    : cale_(cale), parte_(parte), intrare_(std::make_unique<TIntrareZip>(cale, parte)), xml_(intrare_.get())
 {
 }
 
@@ -39,6 +39,11 @@ bool TXmlParte::Urmatorul()
     while (!xml_.atEnd()) {
         if (xml_.readNext() == QXmlStreamReader::StartElement)
             return true;
+    }
+    Verifica();
+    // Whatever follows the document still counts for the CRC checked at the end.
+    char rest[4096];
+    while (intrare_->read(rest, sizeof rest) > 0) {
     }
     Verifica();
     return false;
@@ -51,20 +56,20 @@ bool TXmlParte::Copil()
     return gasit;
 }
 
-QString TXmlParte::Atribut(QStringView nume) const
+QStringView TXmlParte::Atribut(QStringView nume) const
 {
     for (const QXmlStreamAttribute& atribut : xml_.attributes()) {
         if (atribut.name() == nume)
-            return atribut.value().toString();
+            return atribut.value();
     }
     return {};
 }
 
-QString TXmlParte::AtributRelatie(QStringView nume) const
+QStringView TXmlParte::AtributRelatie(QStringView nume) const
 {
     for (const QXmlStreamAttribute& atribut : xml_.attributes()) {
         if (atribut.name() == nume && atribut.namespaceUri().endsWith(u"relationships"))
-            return atribut.value().toString();
+            return atribut.value();
     }
     return {};
 }
@@ -109,6 +114,8 @@ void TXmlParte::Respinge(const QString& motiv) const
 
 void TXmlParte::Verifica() const
 {
+    if (!intrare_->Eroare().isEmpty())
+        throw TCititorRegistru::EroareCitire(cale_, intrare_->Eroare());
     if (xml_.hasError())
         Respinge(QStringLiteral("nu este XML valid (linia %1, coloana %2)").arg(xml_.lineNumber()).arg(xml_.columnNumber()));
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "import/IntrareZip.h"
+
 #include <QString>
 #include <QXmlStreamReader>
+#include <memory>
 
-// One XML part of a workbook package, read element by element; malformed or
-// truncated XML ends in an EMerovat naming the workbook and the part.
+// One XML part of a workbook package, read element by element as it inflates;
+// malformed or truncated XML and a damaged part end in an EMerovat naming the
+// workbook and the part.
 class TXmlParte {
 public:
-    TXmlParte(const QByteArray& continut, const QString& parte, const QString& cale);
+    TXmlParte(const QString& cale, const QString& parte);
 
     // Advances to the next start element anywhere below; false at the end of the part.
     bool Urmatorul();
@@ -16,9 +20,10 @@ public:
     // The local name of the current element.
     QStringView Nume() const { return xml_.name(); }
     // An attribute of the current element by its local name; empty when absent.
-    QString Atribut(QStringView nume) const;
+    // Attribute texts stay valid only until the reader moves on.
+    QStringView Atribut(QStringView nume) const;
     // An attribute in a relationships namespace ("r:id"), whatever its prefix.
-    QString AtributRelatie(QStringView nume) const;
+    QStringView AtributRelatie(QStringView nume) const;
     // The text of the current element, read up to its end tag.
     QString Text();
     // The text of a rich-text element (<si>, <is>): its own <t> and those of its
@@ -32,7 +37,8 @@ public:
 private:
     void Verifica() const;
 
-    QXmlStreamReader xml_;
-    QString parte_;
     QString cale_;
+    QString parte_;
+    std::unique_ptr<TIntrareZip> intrare_;
+    QXmlStreamReader xml_;
 };

@@ -11,7 +11,7 @@ list(APPEND MEROVAT_CORE_IMPORT
   import/LimiteXls.h import/LimiteXls.cpp
   import/ProcesSeparat.h import/ProcesSeparat.cpp
   import/CititorXlsx.h import/CititorXlsx.cpp
-  import/ArhivaZip.h import/ArhivaZip.cpp
+  import/IntrareZip.h import/IntrareZip.cpp
   import/XmlParte.h import/XmlParte.cpp
   import/ListaTexte.h import/ListaTexte.cpp
   import/StiluriXlsx.h import/StiluriXlsx.cpp
