@@ -1,4 +1,4 @@
-#include "printing/AspectZona.h"
+#include "printing/InfatisareZona.h"
 #include "printing/FontFormular.h"
 #include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
@@ -84,17 +84,17 @@ TEST(PaginaSiZone, TheCustomisationChangesTheLookAsTheUserChose)
     alt.SetFontName("Courier");
     alt.SetBold(true);
     alt.SetItalic(true);
-    EXPECT_EQ(AspectEfectiv("5", &font, Qt::AlignLeft, nullptr).text, "5");
+    EXPECT_EQ(InfatisareEfectiva("5", &font, Qt::AlignLeft, nullptr).text, "5");
 
     TParticularizareTextArea p;
     p.TextRedefinit = "Redefinit";
-    EXPECT_EQ(AspectEfectiv("5", &font, Qt::AlignLeft, &p).text, "5");  // one CNP digit keeps its character
-    EXPECT_EQ(AspectEfectiv("", &font, Qt::AlignLeft, &p).text, "Redefinit");
-    EXPECT_EQ(AspectEfectiv("Ion", &font, Qt::AlignLeft, &p).text, "Redefinit");
+    EXPECT_EQ(InfatisareEfectiva("5", &font, Qt::AlignLeft, &p).text, "5");  // one CNP digit keeps its character
+    EXPECT_EQ(InfatisareEfectiva("", &font, Qt::AlignLeft, &p).text, "Redefinit");
+    EXPECT_EQ(InfatisareEfectiva("Ion", &font, Qt::AlignLeft, &p).text, "Redefinit");
 
     p.Font = &alt;
     p.Aliniere = 3;
-    TAspectZona a = AspectEfectiv("Ion", &font, Qt::AlignLeft, &p);
+    TInfatisareZona a = InfatisareEfectiva("Ion", &font, Qt::AlignLeft, &p);
     EXPECT_EQ(a.font, &alt);
     EXPECT_EQ(a.aliniere, Qt::AlignRight);
     EXPECT_EQ(a.greutate, 700);
@@ -104,7 +104,7 @@ TEST(PaginaSiZone, TheCustomisationChangesTheLookAsTheUserChose)
     p.Italic = 2;
     p.NumeFontSistem = "DejaVu Serif";
     p.Aliniere = 2;
-    a = AspectEfectiv("Ion", &font, Qt::AlignLeft, &p);
+    a = InfatisareEfectiva("Ion", &font, Qt::AlignLeft, &p);
     EXPECT_EQ(a.greutate, 400);
     EXPECT_FALSE(a.italic);
     EXPECT_EQ(a.typeface, "DejaVu Serif");

@@ -1,7 +1,7 @@
 #include "printing/FormularTextArea.h"
 
 #include "common/Mesaje.h"
-#include "printing/AspectZona.h"
+#include "printing/InfatisareZona.h"
 #include "printing/EditareParticularizare.h"
 #include "printing/FontFormular.h"
 #include "printing/FormularDePrintat.h"
@@ -115,14 +115,14 @@ void TFormularTextArea::CandSeSchimbaPixelii()
     update();
 }
 
-TAspectZona TFormularTextArea::Aspect() const
+TInfatisareZona TFormularTextArea::Infatisare() const
 {
-    return AspectEfectiv(text_, font_, Alignment, Particularizare(*this, false));
+    return InfatisareEfectiva(text_, font_, Alignment, Particularizare(*this, false));
 }
 
 void TFormularTextArea::paintEvent(QPaintEvent*)
 {
-    const TAspectZona aspect = Aspect();
+    const TInfatisareZona infatisare = Infatisare();
     const TFormularDePrintat* pagina = Pagina();
     QPainter p(this);
     if (!pagina || !pagina->TextAreaTransparent)
@@ -133,18 +133,18 @@ void TFormularTextArea::paintEvent(QPaintEvent*)
         culoareText = palette().color(QPalette::HighlightedText);
     }
     int descent = 0;
-    if (aspect.font) {
+    if (infatisare.font) {
         TServiciiDesenQt servicii(p);
-        TCerereFont cerere{aspect.typeface, std::max(1, Geometrie::MmLaPixeli(aspect.font->Size(), p_dpi())),
-                           aspect.greutate, aspect.italic, aspect.charSet, 0};
-        const TPotrivire potrivire = PotrivesteText(servicii, cerere, aspect.text, width());
+        TCerereFont cerere{infatisare.typeface, std::max(1, Geometrie::MmLaPixeli(infatisare.font->Size(), p_dpi())),
+                           infatisare.greutate, infatisare.italic, infatisare.charSet, 0};
+        const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, width());
         descent = servicii.Descent();
         int x = 0;
-        if (aspect.aliniere & Qt::AlignRight)
+        if (infatisare.aliniere & Qt::AlignRight)
             x = width() - potrivire.marime.width();
-        else if (aspect.aliniere & Qt::AlignHCenter)
+        else if (infatisare.aliniere & Qt::AlignHCenter)
             x = (width() - potrivire.marime.width()) / 2;
-        servicii.DeseneazaText(QPoint(x, height() - potrivire.marime.height()), rect(), aspect.text, culoareText);
+        servicii.DeseneazaText(QPoint(x, height() - potrivire.marime.height()), rect(), infatisare.text, culoareText);
     }
     if (!pagina)
         return;

@@ -6,7 +6,7 @@
 
 class TFontFormular;
 class TFormularDePrintat;
-struct TAspectZona;
+struct TInfatisareZona;
 
 // A box on a printable page, placed and sized in millimetres, bound to one
 // profile field, drawing its text shrunk to fit. A click opens its customisation.
@@ -58,7 +58,7 @@ public:
     void ZoomSchimbat();
 
     // The look after the area's customisation is applied.
-    TAspectZona Aspect() const;
+    TInfatisareZona Infatisare() const;
 
     bool Hot() const { return hot_; }
     void SetHot(bool hot);

@@ -1,6 +1,6 @@
 #include "printing/TiparirePagina.h"
 
-#include "printing/AspectZona.h"
+#include "printing/InfatisareZona.h"
 #include "printing/FontFormular.h"
 #include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
@@ -34,22 +34,22 @@ QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TMasuriDispoziti
 void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                    bool roteste, double x, double y)
 {
-    const TAspectZona aspect = zona.Aspect();
-    if (!aspect.font)
+    const TInfatisareZona infatisare = zona.Infatisare();
+    if (!infatisare.font)
         return;
     QRect cutie = DreptunghiImprimanta(zona, d, x, y);
     const double dpi = d.PHYSICALHEIGHT / inaltimeFoaieInch;
-    const int inaltime = std::min(std::max(1, static_cast<int>(std::trunc(aspect.font->Size() * dpi / 25.4))),
+    const int inaltime = std::min(std::max(1, static_cast<int>(std::trunc(infatisare.font->Size() * dpi / 25.4))),
                                   static_cast<int>(std::trunc(zona._Height() * dpi / 25.4)));
-    const TCerereFont cerere{aspect.typeface, inaltime, aspect.greutate, aspect.italic, aspect.charSet,
+    const TCerereFont cerere{infatisare.typeface, inaltime, infatisare.greutate, infatisare.italic, infatisare.charSet,
                              roteste ? 1800 : 0};
-    const TPotrivire potrivire = PotrivesteText(servicii, cerere, aspect.text, cutie.width());
+    const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, cutie.width());
     const int cx = potrivire.marime.width();
     int y0 = cutie.top() + cutie.height() - potrivire.marime.height();
     int x0 = cutie.left();
-    if (aspect.aliniere & Qt::AlignRight)
+    if (infatisare.aliniere & Qt::AlignRight)
         x0 = cutie.left() + cutie.width() - cx;
-    else if (aspect.aliniere & Qt::AlignHCenter)
+    else if (infatisare.aliniere & Qt::AlignHCenter)
         x0 = cutie.left() + (cutie.width() - cx) / 2;
     if (roteste) {
         // Turned about the centre of the physical sheet.
@@ -59,7 +59,7 @@ void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, cons
         x0 = pw - x0;
         cutie = QRect(QPoint(pw - cutie.right(), ph - cutie.bottom()), QPoint(pw - cutie.left(), ph - cutie.top()));
     }
-    servicii.DeseneazaText(QPoint(x0, y0), cutie, aspect.text, Qt::black);
+    servicii.DeseneazaText(QPoint(x0, y0), cutie, infatisare.text, Qt::black);
 }
 
 void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii, const TMasuriDispozitiv& d,

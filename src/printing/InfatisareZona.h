@@ -8,7 +8,7 @@ struct TParticularizareTextArea;
 
 // How an area is drawn once its customisation is applied; the same rules serve
 // the screen and the paper.
-struct TAspectZona {
+struct TInfatisareZona {
     QString text;
     const TFontFormular* font = nullptr;  // none: nothing is drawn
     Qt::Alignment aliniere = Qt::AlignLeft;
@@ -18,5 +18,5 @@ struct TAspectZona {
     int charSet = 238;
 };
 
-TAspectZona AspectEfectiv(const QString& text, const TFontFormular* font, Qt::Alignment aliniere,
+TInfatisareZona InfatisareEfectiva(const QString& text, const TFontFormular* font, Qt::Alignment aliniere,
                           const TParticularizareTextArea* particularizare);
