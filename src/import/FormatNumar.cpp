@@ -190,12 +190,13 @@ TFormatNumar TFormatNumar::Predefinit(int id)
 
 QString TFormatNumar::Text(double valoare, bool sistem1904) const
 {
-    if (!std::isfinite(valoare))
+    const double afisat = fel_ == TFel::Procent ? valoare * 100 : valoare;
+    if (!std::isfinite(afisat))
         return QStringLiteral("#NUM!");
     switch (fel_) {
     case TFel::General: return General(valoare);
     case TFel::Fix: return TextFix(valoare);
-    case TFel::Procent: return TextFix(valoare * 100) + QLatin1Char('%');
+    case TFel::Procent: return TextFix(afisat) + QLatin1Char('%');
     case TFel::Stiintific: return TextStiintific(valoare);
     case TFel::Data:
     case TFel::Ora:
