@@ -95,8 +95,9 @@ void TFoaieXlsx::CitesteCelula(TXmlParte& xml, int& rand, int& coloana)
         // An ISO date: shown like the serial number Excel turns it into.
         const QDateTime data = QDateTime::fromString(valoare.trimmed(), Qt::ISODate);
         const QDate origine = sistem1904_ ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        const double zile = double(origine.daysTo(data.date())) + data.time().msecsSinceStartOfDay() / 86400000.0;
         if (data.isValid())
-            Adauga(rand, coloana, TFel::Numar, stil, double(origine.daysTo(data.date())) + data.time().msecsSinceStartOfDay() / 86400000.0);
+            Adauga(rand, coloana, TFel::Numar, stil, zile);
         else
             AdaugaText(rand, coloana, valoare);
     } else if (tip == u"str" || tip == u"e") {

@@ -92,7 +92,8 @@ QString Grupeaza(const QByteArray& intreg)
 // "E+12", "E-05": the exponent as Excel writes it, at least two digits.
 QString Exponent(int exponent)
 {
-    return QStringLiteral("E%1%2").arg(exponent < 0 ? QStringLiteral("-") : QStringLiteral("+")).arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    const QString semn = exponent < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    return QStringLiteral("E%1%2").arg(semn).arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
 }
 
 bool ContineUnul(const QString& text, const char* litere)
