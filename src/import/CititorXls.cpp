@@ -194,6 +194,8 @@ void TCititorXls::VerificaInainte() const
         const TLimiteXls limite(flux);
         if (limite.Criptat())
             throw EroareCitire(cale_, QStringLiteral("registrul este protejat cu parola"));
+        if (limite.TextDepasit())
+            throw EroareCitire(cale_, QStringLiteral("fisierul este deteriorat: un text trece de capatul inregistrarii sale"));
         if (limite.Celule() > CeluleMaxime)
             throw EroareCitire(cale_, QStringLiteral("foile de calcul declara mai mult de %1 de celule").arg(CeluleMaxime));
         if (limite.Zile() > ZileMaxime)

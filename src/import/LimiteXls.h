@@ -17,10 +17,14 @@ public:
     quint64 Zile() const { return zile_; }
     // Whether the stream is encrypted (a FILEPASS record).
     bool Criptat() const { return criptat_; }
+    // Whether a text FreeXL reads (sheet name, BIFF8 format, label, shared string)
+    // claims more characters than its record holds: FreeXL would read past the record.
+    bool TextDepasit() const { return textDepasit_; }
 
 private:
     void CitesteFormate(const QByteArray& flux);
     void CitesteCelule(const QByteArray& flux);
+    void CitesteTexte(const QByteArray& flux);
     void AdaugaValoare(quint16 stil, double valoare);
 
     std::vector<quint16> formatStil_;
@@ -28,4 +32,5 @@ private:
     quint64 celule_ = 0;
     quint64 zile_ = 0;
     bool criptat_ = false;
+    bool textDepasit_ = false;
 };
