@@ -24,7 +24,7 @@ TListaColoaneExcel TotRegistrul()
     registru->AlegeFoaia(0);
     TListaColoaneExcel imagine;
     for (int coloana = 0; coloana <= registru->UltimaColoana(); ++coloana) {
-        TColoanaExcel c{NumeColoana(coloana), {}};
+        TColoanaExcel c{TCititorRegistru::NumeColoana(coloana), {}};
         for (int rand = 1; rand <= registru->UltimulRand(); ++rand)
             c.Texte << registru->Text(rand, coloana);
         imagine.push_back(std::move(c));

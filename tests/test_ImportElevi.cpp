@@ -1,4 +1,5 @@
 #include "common/EMerovat.h"
+#include "import/CititorRegistru.h"
 #include "import/ImagineFoaie.h"
 #include "import/ImportElevi.h"
 #include "support/BazaTest.h"
@@ -13,7 +14,7 @@ namespace {
 // A worksheet given by its non-empty cells: "B7" -> text.
 TTextCelula Foaie(const QMap<QString, QString>& celule)
 {
-    return [celule](int rand, int coloana) { return celule.value(NumeColoana(coloana) + QString::number(rand)); };
+    return [celule](int rand, int coloana) { return celule.value(TCititorRegistru::NumeColoana(coloana) + QString::number(rand)); };
 }
 
 TColoanaExcel Col(const QString& nume, const QStringList& texte) { return {nume, texte}; }
@@ -37,7 +38,7 @@ TEST(ImagineFoaie, ColumnNames)
 {
     const std::pair<int, const char*> cazuri[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}};
     for (const auto& [index, nume] : cazuri)
-        EXPECT_EQ(NumeColoana(index).toStdString(), nume);
+        EXPECT_EQ(TCititorRegistru::NumeColoana(index).toStdString(), nume);
 }
 
 TEST(ImagineFoaie, ScansAreBoundedAndOnlyRowsWithACnpAreKept)

@@ -1,5 +1,7 @@
 #include "import/ImagineFoaie.h"
 
+#include "import/CititorRegistru.h"
+
 namespace {
 
 constexpr int coloaneMaxime = 26 + 26 * 26;  // "A" to "ZZ"
@@ -22,14 +24,6 @@ bool RandAreDate(const TTextCelula& text, int rand)
     return false;
 }
 
-}
-
-QString NumeColoana(int index)
-{
-    QString nume;
-    for (++index; index > 0; index = (index - 1) / 26)
-        nume.prepend(QChar('A' + (index - 1) % 26));
-    return nume;
 }
 
 bool CnpInForma(const QString& text)
@@ -58,7 +52,7 @@ TListaColoaneExcel CitesteImaginea(const TTextCelula& text, bool* taiata)
         *taiata = rand == 1000 && rand - ultimulRand < 20;
     TListaColoaneExcel imagine;
     for (int coloana = 0; coloana <= ultimaColoana; ++coloana) {
-        TColoanaExcel c{NumeColoana(coloana), {}};
+        TColoanaExcel c{TCititorRegistru::NumeColoana(coloana), {}};
         for (int rand = 1; rand <= ultimulRand; ++rand)
             c.Texte << text(rand, coloana);
         imagine.push_back(std::move(c));

@@ -15,9 +15,6 @@ struct TColoanaExcel {
 // The worksheet's image: columns from "A", all holding the same number of rows.
 using TListaColoaneExcel = std::vector<TColoanaExcel>;
 
-// "A" ... "Z", "AA" ... "ZZ" for 0 ... 701; the next name after "ZZ" is "AAA".
-QString NumeColoana(int index);
-
 // A cell's displayed text by 1-based row and 0-based column.
 using TTextCelula = std::function<QString(int rand, int coloana)>;
 
