@@ -70,7 +70,11 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
     const QByteArray director = LantMare(U32(a + 0x30), faraMarime);
     for (qsizetype p = 0; p + marimeIntrare <= director.size(); p += marimeIntrare) {
         const char* e = director.constData() + p;
-        const qsizetype litere = qBound(0, qFromLittleEndian<quint16>(e + 0x40) / 2 - 1, 31);
+        // The name fills at most its 64-byte field; FreeXL converts as many bytes as the length says.
+        const quint16 octetiNume = qFromLittleEndian<quint16>(e + 0x40);
+        if (octetiNume > 64)
+            Deteriorat();
+        const qsizetype litere = qBound(0, octetiNume / 2 - 1, 31);
         const quint64 marime = versiune3_ ? U32(e + 0x78) : qFromLittleEndian<quint64>(e + 0x78);
         intrari_.push_back({QString::fromUtf16(reinterpret_cast<const char16_t*>(e), litere), quint8(e[0x42]),
                             U32(e + 0x74), marime});
