@@ -2,9 +2,11 @@
 // that now refuse them.
 #include "common/EMerovat.h"
 #include "import/CititorRegistru.h"
+#include "import/FisierCompus.h"
 #include "import/LimiteXls.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -81,6 +83,16 @@ TEST(RegresiiFuzz, AFormatLongerThanItsRecordIsRefusedBeforeFreeXl)
             EXPECT_TRUE(e.Mesaj().contains(QStringLiteral("un text trece de capatul inregistrarii sale")))
                 << e.Mesaj().toStdString();
         }
+    }
+}
+
+TEST(RegresiiFuzz, ADirectoryNameLongerThanItsFieldIsRefusedBeforeFreeXl)
+{
+    for (const QString& nume : {QStringLiteral("nume_director_mai_lung_decat_campul.xls"),
+                                QStringLiteral("nume_director_mai_lung_decat_campul_2.xls")}) {
+        QFile fisier(Regresii(QStringLiteral("cititor_xls")).filePath(nume));
+        ASSERT_TRUE(fisier.open(QIODevice::ReadOnly)) << nume.toStdString();
+        EXPECT_THROW(TFisierCompus(fisier.readAll(), nume), EMerovat) << nume.toStdString();
     }
 }
 
