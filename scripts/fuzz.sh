@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ (everything
 # under AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for the
-# given number of seconds (default 30), two or more at a time, on a copy of its
+# given number of seconds (default 30), one per core at a time, on a copy of its
 # seed corpus plus the inputs of past findings. Fails on any finding: a crash,
 # a sanitizer report, a leak, an input running over 10 s or 2 GiB. The findings
 # are left in build-fuzz/fuzz/<name>/artefacte/, the run's output in .../log.
@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secunde="${1:-30}"
 
+./scripts/install-deps.sh
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVAT_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target fuzz -j"$(nproc)"
 
