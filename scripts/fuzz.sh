@@ -26,7 +26,7 @@ ruleaza() {
   if "build-fuzz/fuzz/fuzz_$nume" "${corpusuri[@]}" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$lucru/artefacte/" -print_final_stats=1 >"$lucru/log" 2>&1 \
       && [ -z "$(ls -A "$lucru/artefacte")" ]; then
-    echo "$nume: $(grep -E '^#[0-9]+ +DONE' "$lucru/log" | tail -1)"
+    echo "$nume: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$lucru/log" | tail -1)"
   else
     echo "$nume: FINDING, see $lucru/log and $lucru/artefacte/"
     grep -E 'ERROR:|SUMMARY:|proprietate incalcata|Test unit written' "$lucru/log" | head -20
