@@ -10,12 +10,16 @@ else
   run() { sudo "$@"; }
 fi
 
-if ! lpstat -r >/dev/null 2>&1; then
+# `lpstat -r` exits 0 whether or not the scheduler runs; only its text tells.
+cups_ruleaza() { [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+
+if ! cups_ruleaza; then
   run /usr/sbin/cupsd
   for _ in $(seq 1 100); do
-    lpstat -r >/dev/null 2>&1 && break
+    cups_ruleaza && break
     sleep 0.1
   done
+  cups_ruleaza || { echo "CUPS nu a pornit." >&2; exit 1; }
 fi
 if ! lpstat -p PDF >/dev/null 2>&1; then
   run lpadmin -p PDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
