@@ -195,5 +195,5 @@ TEST_F(ImportTest, TheChosenSchoolIsLinkedAndTheRunChecksItsInputs)
     } catch (const EMerovat& e) {
         EXPECT_EQ(e.Mesaj(), "NU exista CNP in profil diploma!");
     }
-    EXPECT_EQ(Intreg(*dm, "select count(*) as R from RDB$INDICES where RDB$INDEX_NAME = 'IX_DATE_CAMP_VALOARE'"), 1);
+    EXPECT_EQ(Intreg(*dm, "select count(*) as R from RDB$INDICES where RDB$INDEX_NAME = 'IX_DATE_VALOARE'"), 1);
 }

@@ -89,16 +89,18 @@ void EnsureForeignKeys(TDm& dm, const QString& t)
     }
 }
 
-// Graduates are found by their CNP among the values: an index on the field
-// code and the value keeps that look-up fast on a large database.
+// Graduates are found by their CNP among the values: an index on the value
+// keeps that look-up fast on a large database. The value alone, not the field
+// code with it: an index led by the field code would be joined to the graduate
+// index in every per-graduate update, walking all graduates' values of that field.
 void EnsureIndexValori(TDm& dm)
 {
     TGardaTranzactie garda(dm.Tr);
     const bool exista = ExistaRand(dm.Q2, QStringLiteral(
         "select RDB$INDEX_NAME from RDB$INDICES where RDB$INDEX_NAME = :RDB$INDEX_NAME"),
-        {{QStringLiteral("RDB$INDEX_NAME"), QStringLiteral("IX_DATE_CAMP_VALOARE")}});
+        {{QStringLiteral("RDB$INDEX_NAME"), QStringLiteral("IX_DATE_VALOARE")}});
     if (!exista)
-        Executa(dm.Q2, QStringLiteral("CREATE INDEX IX_DATE_CAMP_VALOARE ON \"DATE\" (COD_CAMP, VALOARE_TEXT)"));
+        Executa(dm.Q2, QStringLiteral("CREATE INDEX IX_DATE_VALOARE ON \"DATE\" (VALOARE_TEXT)"));
     garda.Commit();
 }
 

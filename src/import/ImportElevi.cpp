@@ -47,7 +47,8 @@ std::optional<int> ElevulCuCnp(TDm& dm, const TReferinta& campCnp, const QString
     return dm.Q1.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
 }
 
-// A new graduate with an empty value for every graduate field and its CNP.
+// A new graduate with an empty value for every graduate field and its CNP,
+// written by one statement: a row costs a handful of statements, not one per field.
 int ElevNou(TDm& dm, const TReferinta& campCnp, const QString& cnp)
 {
     dm.Q1.SetSQL(QStringLiteral("SELECT GEN_ID(G_ID_ELEVI, 1) AS \"ID\" FROM RDB$DATABASE"));
@@ -57,24 +58,17 @@ int ElevNou(TDm& dm, const TReferinta& campCnp, const QString& cnp)
     dm.Q1.SetSQL(QStringLiteral("INSERT INTO ELEVI (ID_ELEVI) VALUES (:ID_ELEVI)"));
     dm.Q1.SetParam(QStringLiteral("ID_ELEVI"), id);
     dm.Q1.ExecSQL();
-    const TInchidereQuery inchidere(dm.Q3);
-    dm.Q3.SetSQL(QStringLiteral("SELECT * FROM PROFIL_DIPLOMA WHERE ASOCIAT_CU = 'ELEVI'"));
-    dm.Q2.SetSQL(QStringLiteral("INSERT INTO \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                                "ID_ELEVI) VALUES (:COD_FORMULAR, :COD_PAGINA, :COD_CAMP, :VALOARE_TEXT, :VALOARE_NUM, "
-                                ":ID_ELEVI)"));
-    for (dm.Q3.Open(); !dm.Q3.Eof(); dm.Q3.Next()) {
-        const TReferinta r{dm.Q3.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
-                           dm.Q3.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
-                           dm.Q3.FieldByName(QStringLiteral("COD_CAMP")).AsString()};
-        const bool esteCnp = r.formular == campCnp.formular && r.pagina == campCnp.pagina && r.camp == campCnp.camp;
-        dm.Q2.SetParam(QStringLiteral("COD_FORMULAR"), r.formular);
-        dm.Q2.SetParam(QStringLiteral("COD_PAGINA"), r.pagina);
-        dm.Q2.SetParam(QStringLiteral("COD_CAMP"), r.camp);
-        dm.Q2.SetParam(QStringLiteral("VALOARE_TEXT"), esteCnp ? cnp : QString());
-        dm.Q2.SetParam(QStringLiteral("VALOARE_NUM"), 0);
-        dm.Q2.SetParam(QStringLiteral("ID_ELEVI"), id);
-        dm.Q2.ExecSQL();
-    }
+    dm.Q2.SetSQL(QStringLiteral(
+        "INSERT INTO \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, ID_ELEVI) "
+        "SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, "
+        "IIF((COD_FORMULAR=:FORMULAR) AND (COD_PAGINA=:PAGINA) AND (COD_CAMP=:CAMP), CAST(:CNP AS VARCHAR(256)), ''), "
+        "0, :ID_ELEVI FROM PROFIL_DIPLOMA WHERE ASOCIAT_CU = 'ELEVI'"));
+    dm.Q2.SetParam(QStringLiteral("FORMULAR"), campCnp.formular);
+    dm.Q2.SetParam(QStringLiteral("PAGINA"), campCnp.pagina);
+    dm.Q2.SetParam(QStringLiteral("CAMP"), campCnp.camp);
+    dm.Q2.SetParam(QStringLiteral("CNP"), cnp);
+    dm.Q2.SetParam(QStringLiteral("ID_ELEVI"), id);
+    dm.Q2.ExecSQL();
     return id;
 }
 
