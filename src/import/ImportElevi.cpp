@@ -113,7 +113,8 @@ QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagi
 }
 
 TRezultatImport ImportaElevi(TDm& dm, const TListaColoaneExcel& imagine, const QString& coloanaCnp,
-                             const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala)
+                             const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala,
+                             const std::function<void(const TRezultatImport&)>& dupaRand)
 {
     const TReferinta campCnp = CampulCnp(dm);
     const TColoanaExcel* coloana = Coloana(imagine, coloanaCnp);
@@ -139,6 +140,8 @@ TRezultatImport ImportaElevi(TDm& dm, const TListaColoaneExcel& imagine, const Q
             dm.LegaElev(idElev, QStringLiteral("SCOALA"), idScoala);
         garda.Commit();
         ++rezultat.preluati;
+        if (dupaRand)
+            dupaRand(rezultat);
     }
     return rezultat;
 }

@@ -3,6 +3,7 @@
 #include "import/ImagineFoaie.h"
 #include "import/MapareCamp.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,11 @@ struct TRezultatImport {
 // empty values; the mapped fields are then written and the graduate linked to
 // the chosen school (none leaves existing links alone). Rows without a CNP are
 // skipped and counted. A failing row leaves nothing and stops the run; rows
-// written before it stay.
+// written before it stay. dupaRand, when given, hears the counts after every
+// committed row.
 TRezultatImport ImportaElevi(TDm& dm, const TListaColoaneExcel& imagine, const QString& coloanaCnp,
-                             const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala);
+                             const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala,
+                             const std::function<void(const TRezultatImport&)>& dupaRand = {});
 
 // The text a mapping writes for a row (rand: 0-based index in the image).
 QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagine, int rand, const QString& cnp);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the import benchmark's workbook: a header row and 2,000 graduates in
-10 columns (CNP, name, article, three tests and their grades, the average)."""
+"""Writes the 2,000-row import workbook of the benchmark and the crash test: a
+header row and 2,000 graduates in 10 columns (CNP, name, article, three tests
+and their grades, the average)."""
 import sys
 import xlwt
 

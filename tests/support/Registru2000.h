@@ -1,0 +1,19 @@
+#pragma once
+
+#include "import/ImagineFoaie.h"
+#include "import/MapareCamp.h"
+
+#include <vector>
+
+// The 2,000-row import workbook made at build time (tests/date/import2000.py):
+// CNP in column A, "POPESCU ION <row>" in B, then an article, three tests with
+// their grades and the average.
+namespace Registru2000 {
+QString Cale();
+// Every row under the header, column by column, as the import run takes them
+// (the wizard's own scans stop after 999 rows).
+TListaColoaneExcel Imagine();
+// Ten mapped fields: the name split in two, the article, the tests, the grades
+// and the average.
+std::vector<TMapareCamp> Mapari();
+}
