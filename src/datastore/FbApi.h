@@ -16,8 +16,13 @@ Firebird::IUtil* Util();
 // Firebird's own text for a failed call, the lines joined by line breaks.
 QString TextEroare(const Firebird::IStatus* status);
 
+// What the user is told of a failed call: a page that could not be written (a
+// full disk, most often) in plain Romanian with Firebird's text under it;
+// anything else in Firebird's text.
+QString MesajEroare(const Firebird::IStatus* status);
+
 // Runs f with a status that throws on failure; a failure comes out as
-// EMerovat carrying Firebird's text.
+// EMerovat carrying MesajEroare.
 template <class F>
 auto Apel(F&& f)
 {
@@ -29,7 +34,7 @@ auto Apel(F&& f)
     try {
         return std::forward<F>(f)(&status);
     } catch (const Firebird::FbException& e) {
-        throw EMerovat(TextEroare(e.getStatus()));
+        throw EMerovat(MesajEroare(e.getStatus()));
     }
 }
 

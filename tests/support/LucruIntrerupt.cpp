@@ -1,11 +1,16 @@
-// Work that the crash test kills at random moments, in a process of its own.
+// Work done in a process of its own, for the tests that kill it or fill its disk.
 //   merovat_lucru_intrerupt import <program folder>
 //       imports every row of the 2,000-row workbook;
 //   merovat_lucru_intrerupt salvari <program folder> <first> <count>
-//       saves the new graduates first, first+1, ... through "Adauga elev".
-// Both start the data module over the folder as the program does, and print the
-// number of rows or graduates committed so far after each commit.
+//       saves the new graduates first, first+1, ... through "Adauga elev";
+//   merovat_lucru_intrerupt disc_plin <program folder> <graduate>
+//       types a new graduate into "Adauga elev" and presses "Ok" while no file
+//       may grow past its first 16 KB (as on a full disk), then again after.
+// All start the data module over the folder as the program does. The first two
+// print the number of rows or graduates committed so far after each commit; the
+// third prints every message shown and what the dialog holds after each "Ok".
 #include "common/EMerovat.h"
+#include "common/Mesaje.h"
 #include "datastore/Dm.h"
 #include "editors/AdaugaElev.h"
 #include "editors/EditorCampValoare.h"
@@ -15,8 +20,11 @@
 #include "support/Registru2000.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,22 +40,86 @@ void Importa(TDm& dm)
                  [](const TRezultatImport& r) { Raporteaza(r.preluati); });
 }
 
+TEditorCampValoare* Editor(TAdaugaElev& dialog, const char* camp)
+{
+    for (TEditorGeneric* e : dialog.Editor->Editoare) {
+        if (e->CodCamp == QLatin1String(camp))
+            return static_cast<TEditorCampValoare*>(e);
+    }
+    throw EMerovat(QStringLiteral("Lipseste editorul %1.").arg(QLatin1String(camp)));
+}
+
+void ScrieElevul(TAdaugaElev& dialog, int i)
+{
+    Editor(dialog, "C_NUME")->PuneTextStocat(ElevNumerotat::Nume(i));
+    Editor(dialog, "C_CNP")->PuneTextStocat(ElevNumerotat::Cnp(i));
+}
+
 void Salveaza(TDm& dm, int primul, int numar)
 {
     for (int i = primul; i < primul + numar; ++i) {
         TAdaugaElev dialog(dm);
         dialog.ElevNou();
-        for (TEditorGeneric* e : dialog.Editor->Editoare) {
-            if (e->CodCamp == QLatin1String("C_NUME"))
-                static_cast<TEditorCampValoare*>(e)->PuneTextStocat(ElevNumerotat::Nume(i));
-            else if (e->CodCamp == QLatin1String("C_CNP"))
-                static_cast<TEditorCampValoare*>(e)->PuneTextStocat(ElevNumerotat::Cnp(i));
-        }
+        ScrieElevul(dialog, i);
         dialog.Ok();
         if (dialog.result() != QDialog::Accepted)
             throw EMerovat(QStringLiteral("Elevul %1 nu a fost salvat.").arg(i));
         Raporteaza(i + 1 - primul);
     }
+}
+
+// Messages go to the standard output, one line each.
+class TMesajeScrise : public IMesaje {
+public:
+    TMesajeScrise() { Mesaje::SetImplementare(this); }
+    ~TMesajeScrise() override { Mesaje::SetImplementare(nullptr); }
+    void Informare(const QString& text) override { Scrie(text); }
+    void Avertizare(const QString& text) override { Scrie(text); }
+    void Eroare(const QString& text) override { Scrie(text); }
+    bool Confirmare(const QString& text) override
+    {
+        Scrie(text);
+        return false;
+    }
+
+private:
+    static void Scrie(const QString& text)
+    {
+        std::printf("mesaj: %s\n", text.simplified().toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+
+void LimiteazaFisierele(rlim_t octeti)
+{
+    rlimit limita{};
+    getrlimit(RLIMIT_FSIZE, &limita);
+    limita.rlim_cur = octeti;
+    setrlimit(RLIMIT_FSIZE, &limita);
+}
+
+void OkPeDiscPlin(TDm& dm, int i)
+{
+    const TMesajeScrise mesaje;
+    // A write past the limit fails with an error instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    TAdaugaElev dialog(dm);
+    dialog.ElevNou();
+    ScrieElevul(dialog, i);
+    const auto Apasa = [&] {
+        for (QPushButton* buton : dialog.findChildren<QPushButton*>()) {
+            if (buton->text() == QLatin1String("Ok"))
+                buton->click();
+        }
+        std::printf("acceptat: %d\nnume: %s\ncnp: %s\n", dialog.result() == QDialog::Accepted,
+                    Editor(dialog, "C_NUME")->TextControl().toUtf8().constData(),
+                    Editor(dialog, "C_CNP")->TextControl().toUtf8().constData());
+        std::fflush(stdout);
+    };
+    LimiteazaFisierele(16384);
+    Apasa();
+    LimiteazaFisierele(RLIM_INFINITY);
+    Apasa();
 }
 
 }
@@ -66,6 +138,8 @@ int main(int argc, char* argv[])
             Importa(dm);
         else if (argumente[1] == QLatin1String("salvari") && argumente.size() == 5)
             Salveaza(dm, argumente[3].toInt(), argumente[4].toInt());
+        else if (argumente[1] == QLatin1String("disc_plin") && argumente.size() == 4)
+            OkPeDiscPlin(dm, argumente[3].toInt());
         else
             return 64;
     } catch (const EMerovat& e) {
