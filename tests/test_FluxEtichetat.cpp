@@ -100,6 +100,8 @@ TEST(FluxEtichetat, WritesAsciiTextsShortOrLongAndOtherTextsInUtf8)
         {x256, Octeti({12, 0x00, 0x01, 0, 0}) + x256.toLatin1()},
         {QStringLiteral("\u015f\u0163"), Octeti({20, 4, 0, 0, 0, 0xC5, 0x9F, 0xC5, 0xA3})},
         {QStringLiteral("a\u00e9"), Octeti({20, 3, 0, 0, 0, 'a', 0xC3, 0xA9})},
+        // a leading U+FEFF is part of the text, not a byte-order mark
+        {QStringLiteral("\ufeffa"), Octeti({20, 4, 0, 0, 0, 0xEF, 0xBB, 0xBF, 'a'})},
     };
     for (const auto& caz : cazuri) {
         EXPECT_EQ(Scris(caz.text).toHex(' '), caz.octeti.toHex(' ')) << caz.text.left(10).toStdString();

@@ -34,14 +34,15 @@ TEST_F(QueryTest, NullStaysDistinctFromEmptyTextAndDiacriticsRoundTrip)
     const int elev = AdaugaInregistrare(*dm, QStringLiteral("ELEVI"));
     Executa(*dm, QStringLiteral("insert into \"DATE\" (COD_CAMP, VALOARE_TEXT, VALOARE_NUM, ID_ELEVI) values ('N', null, -0.25, %1)").arg(elev));
     Executa(*dm, QStringLiteral("insert into \"DATE\" (COD_CAMP, VALOARE_TEXT, VALOARE_NUM, ID_ELEVI) values ('G', '', 9.63, %1)").arg(elev));
-    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, QStringLiteral("Ştefan Ţurcanu ăâî șț"));
+    // A leading U+FEFF is part of the value, not a byte-order mark.
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, QStringLiteral("\ufeffŞtefan Ţurcanu ăâî șț"));
 
     TGardaTranzactie garda(dm->Tr);
     dm->Q1.SetSQL(QStringLiteral("select COD_CAMP, VALOARE_TEXT, VALOARE_NUM from \"DATE\" where ID_ELEVI = :ID order by COD_CAMP"));
     dm->Q1.SetParam(QStringLiteral("ID"), elev);
     dm->Q1.Open();
     ASSERT_EQ(dm->Q1.FieldByName("COD_CAMP").AsString(), "C_NUME");
-    EXPECT_EQ(dm->Q1.FieldByName("VALOARE_TEXT").AsString(), QStringLiteral("Ştefan Ţurcanu ăâî șț"));
+    EXPECT_EQ(dm->Q1.FieldByName("VALOARE_TEXT").AsString(), QStringLiteral("\ufeffŞtefan Ţurcanu ăâî șț"));
     dm->Q1.Next();
     ASSERT_EQ(dm->Q1.FieldByName("COD_CAMP").AsString(), "G");
     EXPECT_FALSE(dm->Q1.FieldByName("VALOARE_TEXT").IsNull());

@@ -1,5 +1,6 @@
 #include "datastore/InstructiunePregatita.h"
 
+#include "common/DinUtf8.h"
 #include "datastore/FbApi.h"
 
 #include <cstring>
@@ -199,14 +200,14 @@ QString TInstructiunePregatita::Text(int index) const
     case SQL_VARYING: {
         ISC_USHORT lungime;
         std::memcpy(&lungime, camp, sizeof lungime);
-        return QString::fromUtf8(reinterpret_cast<const char*>(camp + sizeof lungime), lungime);
+        return DinUtf8(QByteArrayView(reinterpret_cast<const char*>(camp + sizeof lungime), lungime));
     }
     case SQL_TEXT: {
         // Fixed-length text (the system tables' names) comes back padded with blanks.
         int lungime = static_cast<int>(loc.lungime);
         while (lungime > 0 && camp[lungime - 1] == ' ')
             --lungime;
-        return QString::fromUtf8(reinterpret_cast<const char*>(camp), lungime);
+        return DinUtf8(QByteArrayView(reinterpret_cast<const char*>(camp), lungime));
     }
     case SQL_SHORT:
     case SQL_LONG:

@@ -1,5 +1,6 @@
 #include "import/CititorXls.h"
 
+#include "common/DinUtf8.h"
 #include "import/FisierCompus.h"
 #include "import/FormatNumar.h"
 #include "import/LimiteXls.h"
@@ -45,7 +46,7 @@ QString TextValoare(const FreeXL_CellValue& valoare)
     case FREEXL_CELL_INT: return QString::number(valoare.value.int_value);
     case FREEXL_CELL_DOUBLE: return TFormatNumar::General(valoare.value.double_value);
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(valoare.value.text_value);
+    case FREEXL_CELL_SST_TEXT: return DinUtf8(valoare.value.text_value);
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME: return TextCalendar(valoare.value.text_value);

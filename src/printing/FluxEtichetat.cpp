@@ -1,6 +1,7 @@
 #include "printing/FluxEtichetat.h"
 
 #include "common/EMerovat.h"
+#include "common/DinUtf8.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -99,7 +100,7 @@ QString TFluxEtichetat::CitesteText()
     }
     case TextUtf8: {
         const qint64 lungime = Numar<quint32>();
-        return QString::fromUtf8(Octeti(lungime), lungime);
+        return DinUtf8(QByteArrayView(Octeti(lungime), lungime));
     }
     case TextUtf16: {
         const qint64 unitati = Numar<quint32>();
