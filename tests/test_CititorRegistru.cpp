@@ -291,6 +291,13 @@ TEST(CititorRegistruXls, ReadsAWorkbookKeptInTheMiniStream)
     EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("in fluxul mic"));
 }
 
+TEST(CititorRegistruXls, KeepsALeadingZeroWidthNoBreakSpaceInNamesAndTexts)
+{
+    const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("text_feff.xls"), 0);
+    EXPECT_EQ(registru->NumeFoi(), QStringList{QStringLiteral("\ufeffFoaie")});
+    EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("\ufeffPopescu"));
+}
+
 // ---------------------------------------------------------------------------
 // Files that cannot be read end in a Romanian message naming the file
 

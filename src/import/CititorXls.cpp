@@ -76,7 +76,7 @@ qint32 ScrieRegistrul(const void* registru, QDataStream& iesire)
         cod = freexl_get_worksheet_name(registru, i, &nume);
         if (cod != FREEXL_OK)
             return cod;
-        iesire << QString::fromUtf8(nume);
+        iesire << DinUtf8(nume);
     }
     for (unsigned short i = 0; i < foi; ++i) {
         unsigned int randuri = 0;
