@@ -78,7 +78,15 @@ TEST_F(EcranTest, TheGraduateScreenOfTheBuiltInProfile)
     ASSERT_EQ(linie->Editoare.size(), 3u);
     EXPECT_EQ(Coduri(linie->Editoare), (QStringList{"FATA.C_ABREVIERE", "FATA.C_ARTICOL", "FATA.C_NUME"}));
     EXPECT_EQ(GrupulLui(dupaCod["C_NUME"]), "Candidat");
-    EXPECT_EQ(dupaCod["C_NUME"]->width(), linie->width() * 150 / 230);
+    // The name takes the most room; no caption on the line is cut.
+    int suma = 0;
+    for (const TEditorGeneric* e : linie->Editoare) {
+        EXPECT_GE(e->width(), e->Eticheta()->sizeHint().width() + 12) << e->Eticheta()->text().toStdString();
+        EXPECT_LE(e->width(), dupaCod["C_NUME"]->width());
+        suma += e->width();
+    }
+    EXPECT_LE(suma, linie->width());  // less only by what the integer shares leave
+    EXPECT_GT(suma, linie->width() - 3);
     EXPECT_EQ(qobject_cast<TLinieGrupare*>(dupaCod["D_NOTA_3"]->parentWidget()),
               qobject_cast<TLinieGrupare*>(dupaCod["D_PROBA_3"]->parentWidget()));
     EXPECT_LT(dupaCod["D_PROBA_3"]->x(), dupaCod["D_NOTA_3"]->x());
@@ -164,6 +172,20 @@ TEST_F(EcranTest, ALineSharesItsWidthByWeight)
     linie.resize(300, 36);
     EXPECT_EQ(linie.Editoare[0]->width(), 150);
     EXPECT_EQ(linie.Editoare[1]->width(), 150);
+
+    // A caption wider than the editor's share widens it where the line has room.
+    linie.Editoare[0]->LatimeSugerata = 128;
+    linie.Editoare[1]->LatimeSugerata = 20;
+    linie.Editoare[1]->Eticheta()->setText("Nota obtinuta la proba scrisa");
+    const int caption = linie.Editoare[1]->Eticheta()->sizeHint().width() + 12;
+    ASSERT_GT(caption, 67);
+    linie.resize(500, 36);
+    EXPECT_EQ(linie.Editoare[1]->width(), caption);
+    EXPECT_EQ(linie.Editoare[0]->width(), 500 - caption);
+    EXPECT_EQ(linie.Editoare[1]->x(), 500 - caption);
+    linie.resize(100, 36);
+    EXPECT_EQ(linie.Editoare[0]->width(), 86);  // no room: the weights alone
+    EXPECT_EQ(linie.Editoare[1]->width(), 16);
 }
 
 TEST_F(EcranTest, SavingNeedsTheTransactionAndChecksStopAtTheFirstRefusal)
