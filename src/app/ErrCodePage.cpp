@@ -1,6 +1,7 @@
 #include "app/ErrCodePage.h"
 
 #include "app/AsezareFerestre.h"
+#include "app/OprireLaSemnal.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -83,7 +84,7 @@ void TErrCodePage::DeschidePagina()
     for (const auto& [program, argumente] : aplicatii) {
         const QString cale = QStandardPaths::findExecutable(QString::fromLatin1(program));
         if (!cale.isEmpty()) {
-            QProcess::startDetached(cale, argumente);
+            TOprireLaSemnal::FaraBlocare([&] { QProcess::startDetached(cale, argumente); });
             return;
         }
     }

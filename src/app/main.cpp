@@ -1,5 +1,6 @@
 #include "app/MerovatMain.h"
 #include "app/MesajeQt.h"
+#include "app/OprireLaSemnal.h"
 #include "app/Pornire.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    TOprireLaSemnal::BlocheazaSemnalele();
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.
     Mesaje::Protejat([&dm] { dm.DataModuleCreate(); });
+    TOprireLaSemnal oprire;
 
     TMerovatMain principala(dm);
     principala.show();

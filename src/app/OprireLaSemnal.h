@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+// Ends the program as a normal exit does when the system asks it to stop
+// (SIGTERM at a shutdown or a closed session, SIGHUP, SIGINT): every event loop
+// ends, an open dialog is left unsaved, and the database is detached.
+//
+// BlocheazaSemnalele runs first in main, before any thread exists, so that no
+// thread ever runs a handler for these signals: the embedded engine's own
+// handler would only shut the engine down and leave the program running
+// without its database. The object then reads them from a signalfd in the
+// event loop.
+class TOprireLaSemnal : public QObject {
+    Q_OBJECT
+public:
+    static void BlocheazaSemnalele();
+    // Runs lansare with the signals unblocked in this thread, so that a program
+    // it starts does not inherit them blocked.
+    static void FaraBlocare(const std::function<void()>& lansare);
+
+    explicit TOprireLaSemnal(QObject* parent = nullptr);
+    ~TOprireLaSemnal() override;
+
+private:
+    int descriptor_ = -1;
+    QSocketNotifier* notificator_ = nullptr;
+};
