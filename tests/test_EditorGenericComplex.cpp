@@ -3,6 +3,7 @@
 #include "editors/EditorCampNota.h"
 #include "editors/EditorCampText.h"
 #include "editors/EditorGenericComplex.h"
+#include "editors/EtichetaEditor.h"
 #include "editors/FrmGrup.h"
 #include "editors/LinieGrupare.h"
 #include "support/BazaTest.h"
@@ -186,6 +187,19 @@ TEST_F(EcranTest, ALineSharesItsWidthByWeight)
     linie.resize(100, 36);
     EXPECT_EQ(linie.Editoare[0]->width(), 86);  // no room: the weights alone
     EXPECT_EQ(linie.Editoare[1]->width(), 16);
+}
+
+TEST_F(EcranTest, ACaptionTooLongForItsEditorEndsInAnEllipsis)
+{
+    TEtichetaEditor eticheta;
+    eticheta.setText("Localitatea de provenienta (cotor, localitatea provenientei)");
+    eticheta.resize(eticheta.sizeHint().width(), 13);
+    EXPECT_EQ(eticheta.TextAfisat(), eticheta.text());
+    eticheta.resize(120, 13);
+    EXPECT_TRUE(eticheta.TextAfisat().startsWith("Localitatea")) << eticheta.TextAfisat().toStdString();
+    EXPECT_TRUE(eticheta.TextAfisat().endsWith(QChar(0x2026)));
+    EXPECT_LE(eticheta.fontMetrics().horizontalAdvance(eticheta.TextAfisat()), 120);
+    EXPECT_EQ(eticheta.text(), "Localitatea de provenienta (cotor, localitatea provenientei)");
 }
 
 TEST_F(EcranTest, SavingNeedsTheTransactionAndChecksStopAtTheFirstRefusal)

@@ -2,10 +2,11 @@
 
 #include "common/Mesaje.h"
 #include "editors/Culori.h"
+#include "editors/EtichetaEditor.h"
 
 #include <QVBoxLayout>
 
-TEditorGeneric::TEditorGeneric(TDm& dm, QWidget* parent) : QWidget(parent), dm_(dm), eticheta_(new QLabel(this))
+TEditorGeneric::TEditorGeneric(TDm& dm, QWidget* parent) : QWidget(parent), dm_(dm), eticheta_(new TEtichetaEditor(this))
 {
     setFixedHeight(36);
     setAutoFillBackground(true);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <vector>
 
 class TDm;
+class TEtichetaEditor;
 
 // The base of every field editor: a caption over an input control, bound to one
 // field of the profile and to the record whose value it edits. 36 pixels high.
@@ -23,7 +23,7 @@ public:
     int IdRand = -1;
     int LatimeSugerata = 0;
 
-    QLabel* Eticheta() const { return eticheta_; }
+    TEtichetaEditor* Eticheta() const { return eticheta_; }
 
     // Binds the editor to its field and loads its value (inside the caller's Tr).
     virtual void Incarca(const QString& codFormular, const QString& codPagina, const QString& codCamp,
@@ -44,7 +44,7 @@ protected:
     TDm& dm_;
 
 private:
-    QLabel* eticheta_;
+    TEtichetaEditor* eticheta_;
 };
 
 // An ordered list of editors that does not own them (they are child widgets).

@@ -9,6 +9,7 @@
 #include "editors/EditorCampLinie.h"
 #include "editors/EditorCampNota.h"
 #include "editors/EditorCampText.h"
+#include "editors/EtichetaEditor.h"
 #include "editors/EticheteEditor.h"
 #include "editors/LinieGrupare.h"
 

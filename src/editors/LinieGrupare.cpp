@@ -1,6 +1,7 @@
 #include "editors/LinieGrupare.h"
 
-#include <QLabel>
+#include "editors/EtichetaEditor.h"
+
 #include <QLayout>
 #include <vector>
 
