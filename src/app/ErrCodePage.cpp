@@ -81,10 +81,10 @@ void TErrCodePage::DeschidePagina()
         {"xfce4-settings-manager", {}},
         {"lxqt-config-locale", {}},
     };
-    for (const auto& [program, argumente] : aplicatii) {
-        const QString cale = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    for (const auto& aplicatie : aplicatii) {
+        const QString cale = QStandardPaths::findExecutable(QString::fromLatin1(aplicatie.first));
         if (!cale.isEmpty()) {
-            TOprireLaSemnal::FaraBlocare([&] { QProcess::startDetached(cale, argumente); });
+            TOprireLaSemnal::FaraBlocare([&] { QProcess::startDetached(cale, aplicatie.second); });
             return;
         }
     }
