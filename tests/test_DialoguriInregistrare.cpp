@@ -1,20 +1,18 @@
-#include "controls/KelNumEdit.h"
 #include "editors/AdaugaElev.h"
 #include "editors/AlegereScoala.h"
-#include "editors/EditorCampNota.h"
 #include "editors/EditorCampText.h"
-#include "editors/EditorGenericComplex.h"
 #include "editors/Editeaza.h"
 #include "editors/ListaGenerica.h"
 #include "support/BazaTest.h"
+#include "support/CompletareDialog.h"
 #include "support/DialogModal.h"
 #include "support/MesajeTest.h"
 
-#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace BazaTest;
+using namespace CompletareDialog;
 
 namespace {
 
@@ -24,29 +22,6 @@ protected:
     std::unique_ptr<TDm> dm = dosar.Pornit();
     TMesajeTest mesaje;
 
-    static TEditorGeneric* Editor(TDialogInregistrare& dialog, const char* camp)
-    {
-        for (TEditorGeneric* e : dialog.Editor->Editoare) {
-            if (e->CodCamp == QLatin1String(camp))
-                return e;
-        }
-        return nullptr;
-    }
-    static void Scrie(TDialogInregistrare& dialog, const char* camp, const QString& text)
-    {
-        TEditorGeneric* e = Editor(dialog, camp);
-        if (auto* nota = qobject_cast<TEditorCampNota*>(e))
-            nota->KelNumEdit1()->SetText(text);
-        else
-            static_cast<TEditorCampValoare*>(e)->PuneTextStocat(text);
-    }
-    static void ApasaOk(QDialog& dialog)
-    {
-        for (QPushButton* buton : dialog.findChildren<QPushButton*>()) {
-            if (buton->text() == QLatin1String("Ok"))
-                buton->click();
-        }
-    }
     int Numar(const QString& sql) { return Intreg(*dm, "select count(*) as R from " + sql); }
 };
 

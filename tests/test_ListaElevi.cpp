@@ -2,13 +2,12 @@
 #include "app/ListaElevi.h"
 #include "editors/AdaugaElev.h"
 #include "editors/EditorCampText.h"
-#include "editors/EditorGenericComplex.h"
 #include "support/BazaTest.h"
+#include "support/CompletareDialog.h"
 #include "support/DialogModal.h"
 #include "support/MesajeTest.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -40,14 +39,8 @@ protected:
     static void CompleteazaNumele(QDialog* d, const QString& nume)
     {
         auto* dialog = static_cast<TAdaugaElev*>(d);
-        for (TEditorGeneric* e : dialog->Editor->Editoare) {
-            if (e->CodCamp == QLatin1String("C_NUME"))
-                static_cast<TEditorCampText*>(e)->Camp()->setEditText(nume);
-        }
-        for (QPushButton* buton : dialog->findChildren<QPushButton*>()) {
-            if (buton->text() == QLatin1String("Ok"))
-                buton->click();
-        }
+        static_cast<TEditorCampText*>(CompletareDialog::Editor(*dialog, "C_NUME"))->Camp()->setEditText(nume);
+        CompletareDialog::ApasaOk(*dialog);
     }
 };
 

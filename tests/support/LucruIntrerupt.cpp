@@ -16,11 +16,11 @@
 #include "editors/EditorCampValoare.h"
 #include "editors/EditorGenericComplex.h"
 #include "import/ImportElevi.h"
+#include "support/CompletareDialog.h"
 #include "support/ElevNumerotat.h"
 #include "support/Registru2000.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +42,8 @@ void Importa(TDm& dm)
 
 TEditorCampValoare* Editor(TAdaugaElev& dialog, const char* camp)
 {
-    for (TEditorGeneric* e : dialog.Editor->Editoare) {
-        if (e->CodCamp == QLatin1String(camp))
-            return static_cast<TEditorCampValoare*>(e);
-    }
+    if (auto* editor = static_cast<TEditorCampValoare*>(CompletareDialog::Editor(dialog, camp)))
+        return editor;
     throw EMerovat(QStringLiteral("Lipseste editorul %1.").arg(QLatin1String(camp)));
 }
 
@@ -107,10 +105,7 @@ void OkPeDiscPlin(TDm& dm, int i)
     dialog.ElevNou();
     ScrieElevul(dialog, i);
     const auto Apasa = [&] {
-        for (QPushButton* buton : dialog.findChildren<QPushButton*>()) {
-            if (buton->text() == QLatin1String("Ok"))
-                buton->click();
-        }
+        CompletareDialog::ApasaOk(dialog);
         std::printf("acceptat: %d\nnume: %s\ncnp: %s\n", dialog.result() == QDialog::Accepted,
                     Editor(dialog, "C_NUME")->TextControl().toUtf8().constData(),
                     Editor(dialog, "C_CNP")->TextControl().toUtf8().constData());
