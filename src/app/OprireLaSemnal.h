@@ -19,7 +19,9 @@ class TOprireLaSemnal : public QObject {
 public:
     static void BlocheazaSemnalele();
     // Runs lansare with the signals unblocked in this thread, so that a program
-    // it starts does not inherit them blocked.
+    // it starts does not inherit them blocked. A signal already waiting then
+    // takes its default action and ends the program at once, so this is for the
+    // start-up, before the database is opened.
     static void FaraBlocare(const std::function<void()>& lansare);
 
     explicit TOprireLaSemnal(QObject* parent = nullptr);

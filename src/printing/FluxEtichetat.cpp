@@ -1,7 +1,7 @@
 #include "printing/FluxEtichetat.h"
 
-#include "common/EMerovat.h"
 #include "common/DinUtf8.h"
+#include "common/EMerovat.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
