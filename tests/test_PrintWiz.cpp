@@ -146,6 +146,15 @@ TEST_F(AllStuffReg, AMarginOffTheSheetIsNamedAndTakenAsZero)
         elemente[caz.index] = QString::number(caz.citita);
         EXPECT_EQ(StocatAll(), elemente.join(QLatin1Char(',')));
     }
+
+    // The value is named as stored: a decimal comma, no thousands groups.
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    Scrie({{"all", "0,1,0,0,0,2,0,0,\"1234,5\",0,HP,0"}});
+    mesaje.aratate.clear();
+    EXPECT_EQ(TAllStuffReg().StangaVerso, 0);
+    EXPECT_EQ(mesaje.aratate,
+        QStringList{"Marginea stanga a versoului din setarile imprimantei (1234,5 mm) este in afara foii: trebuie sa "
+                    "fie intre -297 si 297 mm." + propunere});
 }
 
 TEST_F(AllStuffReg, MarginsWrittenWithADecimalCommaAreReadOnlyWithTheSameSeparator)

@@ -19,7 +19,9 @@ bool PeFoaie(double mm, bool stanga)
 
 QString InAfaraFoii(const QString& nume, double mm, bool stanga)
 {
-    const QLocale locala;
+    // The value as it is typed or stored: without thousands groups.
+    QLocale locala;
+    locala.setNumberOptions(QLocale::OmitGroupSeparator);
     return QStringLiteral("%1 (%2 mm) este in afara foii: trebuie sa fie intre %3 si %4 mm.")
         .arg(nume, locala.toString(mm, 'g', 15), locala.toString(-Maxima(stanga)), locala.toString(Maxima(stanga)));
 }
