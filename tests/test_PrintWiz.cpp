@@ -490,6 +490,21 @@ TEST_F(PrintWiz, FinishingWritesTheAnswersAndKeepsTheMarginsAndRotationChoices)
     EXPECT_TRUE(mesaje.aratate.isEmpty());
 }
 
+TEST_F(PrintWiz, FinishingNamesAStoredMarginOffTheSheetAndWritesZeroInstead)
+{
+    Scrie({{"all", "0,0,0,0,0,0,1.5,-500,3.25,4,Vechea,5"}});
+    TPrintWiz wiz;
+    CandSeDeschide([&](QDialog*) {
+        Parcurge(wiz, {1, Sus, "", Aceeasi, SusStanga}, 13);
+        Apasa(wiz, QStringLiteral("Inainte"));
+    });
+    EXPECT_TRUE(wiz.Arata());
+    EXPECT_EQ(StocatAll(), "0,1,0,0,0,1,1.5,0,3.25,4,Epson_L3150,1");
+    EXPECT_EQ(mesaje.aratate,
+        QStringList{"Marginea sus a fetei din setarile imprimantei (-500 mm) este in afara foii: trebuie sa fie intre "
+                    "-210 si 210 mm. Se propune 0 mm; verificati marginea inainte de tiparire."});
+}
+
 TEST_F(PrintWiz, RenuntOnAnyPageWritesNothing)
 {
     const TValori stocate = {{"all", "0,1,1,0,0,4,1.5,2,3,4,Vechea,5"}, {"OglindescFata", "D"}};
