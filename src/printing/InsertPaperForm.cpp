@@ -38,8 +38,8 @@ double Milimetri(const QLineEdit& caseta, bool stanga)
 
 TInsertPaperForm::TInsertPaperForm(QWidget* parent)
     : QDialog(parent), Imagine(new QLabel(this)), Sageata(new QLabel(Imagine)), Imprimanta(new QLabel(this)),
-      Stanga(new QLineEdit(this)),
-      Sus(new QLineEdit(this)), Oglinda(new QCheckBox(QStringLiteral("Tiparesc imaginea in oglinda"), this))
+      Stanga(new QLineEdit(this)), Sus(new QLineEdit(this)),
+      Oglinda(new QCheckBox(QStringLiteral("Tiparesc imaginea in oglinda"), this))
 {
     setWindowTitle(QStringLiteral("Introduceti diploma in imprimanta"));
     setFixedSize(557, 298);

@@ -7,6 +7,10 @@ namespace MarginiFoaie {
 
 namespace {
 
+// The landscape A4 sheet, in millimetres.
+constexpr double Latime = 297;
+constexpr double Inaltime = 210;
+
 double Maxima(bool stanga) { return stanga ? Latime : Inaltime; }
 
 }

@@ -7,9 +7,6 @@
 // sheet.
 namespace MarginiFoaie {
 
-inline constexpr double Latime = 297; // mm
-inline constexpr double Inaltime = 210;
-
 // Whether a left (stanga) or top margin, in millimetres, keeps the page on the sheet.
 bool PeFoaie(double mm, bool stanga);
 
