@@ -9,6 +9,7 @@
 #include "printing/TiparirePagina.h"
 #include "printing/UmplereFormular.h"
 #include "support/BazaTest.h"
+#include "support/Butoane.h"
 #include "support/CuvintePdf.h"
 
 #include <QDeadlineTimer>
@@ -128,21 +129,6 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     };
     EXPECT_GT(cerneala(*fereastra.findChild<TFormularTextArea*>("FormularTextArea2")), 20);   // the name
     EXPECT_EQ(cerneala(*fereastra.findChild<TFormularTextArea*>("FormularTextArea3")), 0);    // an empty area
-}
-
-namespace {
-
-void Apasa(QWidget& fereastra, const QString& text)
-{
-    for (QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>()) {
-        if (buton->text() == text && buton->isVisible()) {
-            buton->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
-
 }
 
 // The calibration wizard's three test sheets go through the "PDF" queue.
