@@ -9,6 +9,7 @@
 #include "printing/TiparirePagina.h"
 #include "printing/UmplereFormular.h"
 #include "support/BazaTest.h"
+#include "support/Butoane.h"
 #include "support/CuvintePdf.h"
 
 #include <QDeadlineTimer>
@@ -23,8 +24,53 @@
 #include <QThread>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace BazaTest;
+
+namespace {
+
+// Where the "PDF" queue's cups-pdf writes this user's files, as
+// scripts/cups-pdf.sh sets the queue up: not under $HOME, which the print
+// system does not know.
+QDir DosarPdf()
+{
+    const passwd* utilizator = getpwuid(getuid());
+    return QDir(QStringLiteral("/var/spool/cups-pdf/merovat/")
+        + QString::fromLocal8Bit(utilizator ? utilizator->pw_name : "nimeni"));
+}
+
+// The PDFs cups-pdf wrote since a moment for the jobs among titluri (it names
+// a file after its job's title, blanks as "_"), waiting within a bound for all.
+QStringList PdfuriNoi(const QDateTime& dela, const QStringList& titluri)
+{
+    QStringList gasite;
+    for (QDeadlineTimer termen(60000); gasite.size() < titluri.size() && !termen.hasExpired(); QThread::msleep(100)) {
+        gasite.clear();
+        for (const QString& titlu : titluri) {
+            const QString prefix = QString(titlu).replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QFileInfoList fisiere = DosarPdf().entryInfoList({prefix + QStringLiteral("*.pdf")}, QDir::Files);
+            const auto nou = std::find_if(fisiere.begin(), fisiere.end(),
+                [&dela](const QFileInfo& fisier) { return fisier.lastModified() >= dela && fisier.size() > 0; });
+            if (nou != fisiere.end())
+                gasite << nou->absoluteFilePath();
+        }
+    }
+    return gasite;
+}
+
+// Removes the files when it goes.
+struct TFisiereDeSters {
+    QStringList cai;
+    ~TFisiereDeSters()
+    {
+        for (const QString& cale : cai)
+            QFile::remove(cale);
+    }
+};
+
+}
 
 // Prints a filled certificate page through the print system's "PDF" queue
 // (cups-pdf), as a school prints on its printer, and reads the PDF it makes.
@@ -44,11 +90,11 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     TPrintMerovat fereastra;
     UmpleFormular(*dm, &fereastra, elev);
 
-    const QDir dosarPdf(QDir::homePath() + QStringLiteral("/PDF"));
     imprimanta.SeteazaCurenta(coada);
     imprimanta.PregatesteImprimanta(false);
     const TMasuriDispozitiv masuri = imprimanta.MasuriDispozitiv();
     // A title of its own names the file cups-pdf writes for this job.
+    const QDateTime inceput = QDateTime::currentDateTime().addSecs(-1);
     const QString titlu = QStringLiteral("Certificat%1").arg(QDateTime::currentMSecsSinceEpoch());
     imprimanta.Tipareste(titlu, [&](QPainter& p) {
         TServiciiDesenQt servicii(p);
@@ -56,14 +102,9 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     });
 
     // cups-pdf writes the file a moment after the job is queued.
-    QString nou;
-    for (QDeadlineTimer termen(60000); nou.isEmpty() && !termen.hasExpired(); QThread::msleep(100)) {
-        for (const QFileInfo& fisier : dosarPdf.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (fisier.fileName().startsWith(titlu) && fisier.size() > 0)
-                nou = fisier.absoluteFilePath();
-        }
-    }
-    ASSERT_FALSE(nou.isEmpty()) << "cups-pdf wrote no file";
+    TFisiereDeSters tiparite{PdfuriNoi(inceput, {titlu})};
+    ASSERT_EQ(tiparite.cai.size(), 1) << "cups-pdf wrote no file in " << DosarPdf().path().toStdString();
+    const QString nou = tiparite.cai.first();
 
     // The PDF comes back as a portrait A4 page with the landscape sheet turned a
     // quarter to the left; its fonts lose their text, so look at the ink instead.
@@ -90,40 +131,6 @@ TEST(CupsPdf, ACertificatePageGoesThroughThePrintSystem)
     EXPECT_EQ(cerneala(*fereastra.findChild<TFormularTextArea*>("FormularTextArea3")), 0);    // an empty area
 }
 
-namespace {
-
-// The jobs among titluri for which cups-pdf wrote a PDF since a moment (it names
-// the file after the job's title, blanks as "_"), waiting within a bound for all.
-QStringList PdfuriNoi(const QDateTime& dela, const QStringList& titluri)
-{
-    const QDir dosarPdf(QDir::homePath() + QStringLiteral("/PDF"));
-    QStringList gasite;
-    for (QDeadlineTimer termen(60000); gasite.size() < titluri.size() && !termen.hasExpired(); QThread::msleep(100)) {
-        gasite.clear();
-        for (const QString& titlu : titluri) {
-            const QString prefix = QString(titlu).replace(QLatin1Char(' '), QLatin1Char('_'));
-            for (const QFileInfo& fisier : dosarPdf.entryInfoList({prefix + QStringLiteral("*.pdf")}, QDir::Files)) {
-                if (fisier.lastModified() >= dela && fisier.size() > 0 && !gasite.contains(titlu))
-                    gasite << titlu;
-            }
-        }
-    }
-    return gasite;
-}
-
-void Apasa(QWidget& fereastra, const QString& text)
-{
-    for (QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>()) {
-        if (buton->text() == text && buton->isVisible()) {
-            buton->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
-
-}
-
 // The calibration wizard's three test sheets go through the "PDF" queue.
 TEST(CupsPdf, TheCalibrationTestSheetsGoThroughThePrintSystem)
 {
@@ -146,6 +153,7 @@ TEST(CupsPdf, TheCalibrationTestSheetsGoThroughThePrintSystem)
         EXPECT_EQ(wizard.Pagina(), pagina);
     }
     const QStringList teste = {"Prima sageata", "A doua sageata", "Liniile orizonala si verticala"};
-    EXPECT_EQ(PdfuriNoi(inceput, teste).size(), 3);
+    const TFisiereDeSters tiparite{PdfuriNoi(inceput, teste)};
+    EXPECT_EQ(tiparite.cai.size(), 3) << "in " << DosarPdf().path().toStdString();
     wizard.reject();
 }

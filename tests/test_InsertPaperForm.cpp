@@ -1,10 +1,13 @@
+#include "common/EMerovat.h"
 #include "printing/AllStuffReg.h"
 #include "printing/InsertPaperForm.h"
 #include "support/DialogModal.h"
 #include "support/ImprimareQt.h"
 #include "support/MesajeTest.h"
+#include "support/SetariIzolate.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -88,4 +91,50 @@ TEST(InsertPaperForm, MarginsAreTypedNumbersAndAWrongOneKeepsTheDialogOpen)
     EXPECT_DOUBLE_EQ(r.sus, -1);
     EXPECT_FALSE(r.roteste);
     EXPECT_EQ(setari.OglindescVerso, "N");
+}
+
+class InsertPaperFormMargini : public SetariIzolate { };
+
+TEST_F(InsertPaperFormMargini, AMarginThatPutsThePageOffTheSheetIsNamedWithItsRangeAndKeepsTheDialogOpen)
+{
+    const struct {
+        const char* stanga;
+        const char* sus;
+        const char* mesaj;
+    } cazuri[] = {
+        {"297.5", "0", "Marginea stanga (297.5 mm) este in afara foii: trebuie sa fie intre -297 si 297 mm."},
+        {"-300", "0", "Marginea stanga (-300 mm) este in afara foii: trebuie sa fie intre -297 si 297 mm."},
+        {"0", "210.5", "Marginea sus (210.5 mm) este in afara foii: trebuie sa fie intre -210 si 210 mm."},
+        {"0", "-99999999", "Marginea sus (-99999999 mm) este in afara foii: trebuie sa fie intre -210 si 210 mm."},
+    };
+    TInsertPaperForm dialog;
+    TSetariTiparire setari;
+    setari.NumeImprimanta = "HP DeskJet 3630";
+    for (const auto& caz : cazuri) {
+        const TRezultat r = Executa(dialog, 0, setari, 0, 0, [&](TInsertPaperForm& d) {
+            EXPECT_EQ(d.Imprimanta->text(), "Imprimanta: HP DeskJet 3630");
+            d.Stanga->setText(caz.stanga);
+            d.Sus->setText(caz.sus);
+            mesaje.aratate.clear();
+            EXPECT_FALSE(Mesaje::Protejat([&] { d.Ok(); }));
+            EXPECT_EQ(mesaje.aratate, QStringList{caz.mesaj});
+            EXPECT_TRUE(d.isVisible());
+            // The sheet's edges are still on it.
+            d.Stanga->setText("-297");
+            d.Sus->setText("210");
+            d.Ok();
+        });
+        EXPECT_EQ(r.rezultat, QDialog::Accepted);
+        EXPECT_EQ(r.stanga, -297);
+        EXPECT_EQ(r.sus, 210);
+    }
+
+    // Cancelled with a margin off the sheet, the dialog gives back no margin.
+    double stanga = 0, sus = 0;
+    bool roteste = false;
+    CandSeDeschide([](QDialog* d) {
+        static_cast<TInsertPaperForm*>(d)->Stanga->setText("500");
+        d->reject();
+    });
+    EXPECT_THROW(dialog.Executa(0, stanga, sus, roteste, setari), EMerovat);
 }

@@ -161,7 +161,8 @@ TEST_F(ParticularizareTest, SaveLoadSaveGivesTheSameBytes)
     a.NumeFontSistem = QStringLiteral("Liberation Serif");
     TParticularizareTextArea b = Inregistrare("PrintAltul", "Zona \u0218\u021b");
     b.Aliniere = 40000;
-    b.DeplasareVerticala = -200;
+    b.DeplasareVerticala = 1;
+    b.Italic = -200; // the two-byte form of an integer
     b.TextRedefinit = QStringLiteral("Liceul \u015ei \u0162ara");
     lista.Inregistrari() = {a, b, Inregistrare("", "")};
     lista.Salveaza();
@@ -240,6 +241,15 @@ TEST_F(ParticularizareTest, RefusesABadFileWholeWithTheFittingError)
         {"a text where the alignment belongs",
          I(0) + I(1) + I(2) + Text6("PrintMerovat") + Text6("Zona") + Text6("3"), deteriorat},
         {"an unknown tag", I(0) + I(1) + I(2) + QByteArray(1, 9), deteriorat},
+        {"a shift of a whole millimetre",
+         I(0) + I(1) + I(2) + Text6("PrintMerovat") + Text6("Zona") + I(0) + I(2) + I(0) + Text6("") + Text6("")
+             + I(0) + I(0) + Text6(""),
+         deteriorat + "campul \"Zona\" are deplasarea orizontala 2; poate fi doar -1, 0 sau 1 (jumatati de milimetru)."},
+        {"a shift off the sheet",
+         I(0) + I(1) + I(2) + Text6("PrintMerovat") + Text6("Zona") + I(0) + I(0) + Intreg(4, -99999999)
+             + Text6("") + Text6("") + I(0) + I(0) + Text6(""),
+         deteriorat
+             + "campul \"Zona\" are deplasarea verticala -99999999; poate fi doar -1, 0 sau 1 (jumatati de milimetru)."},
     };
     for (const auto& caz : cazuri) {
         Scrie(cale, caz.octeti);

@@ -4,9 +4,12 @@
 #include "printing/PrintWiz.h"
 #include "printing/ServiciiImprimanta.h"
 #include "printing/ServiciiImprimantaQt.h"
+#include "support/Butoane.h"
 #include "support/DialogModal.h"
 #include "support/ImprimareQt.h"
+#include "support/ImprimanteInregistrate.h"
 #include "support/MesajeTest.h"
+#include "support/SetariIzolate.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -26,56 +29,7 @@
 
 namespace {
 
-using TValori = std::map<QString, QVariant>;
-
-const QString Grup = QStringLiteral("2006/Comun");
 const QString Deteriorate = QStringLiteral("Setarile imprimantei sunt deteriorate");
-
-QSettings SetariUtilizator()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
-}
-
-TValori Stocate()
-{
-    QSettings setari = SetariUtilizator();
-    setari.beginGroup(Grup);
-    TValori valori;
-    for (const QString& cheie : setari.childKeys())
-        valori[cheie] = setari.value(cheie);
-    return valori;
-}
-
-void Scrie(const TValori& valori)
-{
-    QSettings setari = SetariUtilizator();
-    setari.beginGroup(Grup);
-    for (const auto& [cheie, valoare] : valori)
-        setari.setValue(cheie, valoare);
-}
-
-QString StocatAll() { return Stocate()[QStringLiteral("all")].toString(); }
-
-// Per-user settings in a folder of each test's own, numbers in the C locale
-// unless the test says otherwise; the other tests get both back.
-class SetariIzolate : public ::testing::Test {
-protected:
-    QTemporaryDir dosar;
-    TMesajeTest mesaje;
-    QLocale localaDinainte;
-
-    void SetUp() override
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dosar.path());
-        QLocale::setDefault(QLocale::c());
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(localaDinainte);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-};
 
 // ---------------------------------------------------------------- settings
 
@@ -127,7 +81,7 @@ TEST_F(AllStuffReg, WritesTheListInOrderAndReadsItBackUnderTheSameLocale)
             "0,1,1,1,0,4,3.5,12.25,-0.5,0.333333333333333,Epson_L3150,7"},
         {romana, setari(false, false, true, 3, {3.5, 0, 10, 2.75}, "Laser \"Birou\", etaj 1", 2),
             "0,1,0,0,1,3,\"3,5\",0,10,\"2,75\",\"Laser \"\"Birou\"\", etaj 1\",2"},
-        {romana, setari(true, false, false, 1, {1234.5, 0, 0, 0}, "", 0), "0,1,1,0,0,1,\"1234,5\",0,0,0,,0"},
+        {romana, setari(true, false, false, 1, {-123.25, 0, 0, 0}, "", 0), "0,1,1,0,0,1,\"-123,25\",0,0,0,,0"},
     };
     for (const auto& caz : cazuri) {
         SetariUtilizator().clear();
@@ -149,6 +103,58 @@ TEST_F(AllStuffReg, WritesTheListInOrderAndReadsItBackUnderTheSameLocale)
         EXPECT_EQ(citite.NumeImprimanta, caz.setari.NumeImprimanta);
         EXPECT_EQ(citite.IndexImprimanta, caz.setari.IndexImprimanta);
     }
+    // Margins are written without thousands groups.
+    QLocale::setDefault(romana);
+    EXPECT_EQ(TAllStuffReg::ValoareAll(setari(true, false, false, 1, {1234.5, 0, 0, 0}, "", 0)),
+        "0,1,1,0,0,1,\"1234,5\",0,0,0,,0");
+}
+
+TEST_F(AllStuffReg, AMarginOffTheSheetIsNamedAndTakenAsZero)
+{
+    const QString propunere = QStringLiteral(" Se propune 0 mm; verificati marginea inainte de tiparire.");
+    struct TCaz {
+        int index;
+        QString element;
+        QString mesaj; // empty: none
+        double citita;
+    };
+    const TCaz cazuri[] = {
+        {6, "99999999", "Marginea stanga a fetei din setarile imprimantei (99999999 mm) este in afara foii: trebuie "
+                        "sa fie intre -297 si 297 mm.", 0},
+        {7, "-210.5", "Marginea sus a fetei din setarile imprimantei (-210.5 mm) este in afara foii: trebuie sa fie "
+                      "intre -210 si 210 mm.", 0},
+        {8, "297.01", "Marginea stanga a versoului din setarile imprimantei (297.01 mm) este in afara foii: trebuie "
+                      "sa fie intre -297 si 297 mm.", 0},
+        {9, "1e300", "Marginea sus a versoului din setarile imprimantei (1e+300 mm) este in afara foii: trebuie sa "
+                     "fie intre -210 si 210 mm.", 0},
+        {6, "-297", "", -297}, // the sheet's edges are still on it
+        {9, "210", "", 210},
+    };
+    for (const TCaz& caz : cazuri) {
+        SetariUtilizator().clear();
+        mesaje.aratate.clear();
+        QStringList elemente = QStringLiteral("0,1,0,0,0,2,1,2,3,4,HP,0").split(QLatin1Char(','));
+        elemente[caz.index] = caz.element;
+        Scrie({{"all", elemente.join(QLatin1Char(','))}});
+        {
+            const TAllStuffReg setari;
+            EXPECT_EQ(mesaje.aratate, caz.mesaj.isEmpty() ? QStringList() : QStringList{caz.mesaj + propunere});
+            const double margini[] = {setari.StangaFata, setari.SusFata, setari.StangaVerso, setari.SusVerso};
+            EXPECT_EQ(margini[caz.index - 6], caz.citita) << caz.element.toStdString();
+        }
+        // Released, the object writes back what it read.
+        elemente[caz.index] = QString::number(caz.citita);
+        EXPECT_EQ(StocatAll(), elemente.join(QLatin1Char(',')));
+    }
+
+    // The value is named as stored: a decimal comma, no thousands groups.
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    Scrie({{"all", "0,1,0,0,0,2,0,0,\"1234,5\",0,HP,0"}});
+    mesaje.aratate.clear();
+    EXPECT_EQ(TAllStuffReg().StangaVerso, 0);
+    EXPECT_EQ(mesaje.aratate,
+        QStringList{"Marginea stanga a versoului din setarile imprimantei (1234,5 mm) este in afara foii: trebuie sa "
+                    "fie intre -297 si 297 mm." + propunere});
 }
 
 TEST_F(AllStuffReg, MarginsWrittenWithADecimalCommaAreReadOnlyWithTheSameSeparator)
@@ -279,58 +285,6 @@ TEST_F(AllStuffReg, AStoreThatCannotBeReadOrWrittenIsReported)
 }
 
 // ---------------------------------------------------------------- wizard
-
-// Printer services that print into pictures and write down every call.
-class TImprimanteInregistrate : public IServiciiImprimanta {
-public:
-    TImprimanteInregistrate() { InstaleazaServiciiImprimanta(this); }
-    ~TImprimanteInregistrate() override { InstaleazaServiciiImprimanta(nullptr); }
-
-    QStringList nume{"HP DeskJet 3630", "Epson_L3150", NumeFisierPdf};
-    int curenta = 1;
-    TMasuriDispozitiv masuri{1000, 1440, 25, 30, 950, 1380, 201, 292};
-    std::optional<QString> eroare; // what every print job fails with
-    QStringList jurnal;
-    std::vector<QImage> pagini;
-
-    QStringList Imprimante() const override { return nume; }
-    int IndexCurent() const override { return curenta; }
-    void SeteazaCurenta(int index) override
-    {
-        curenta = index;
-        jurnal << QStringLiteral("curenta %1").arg(index);
-    }
-    void SeteazaFisierPdf(const QString& cale) override { jurnal << QStringLiteral("pdf ") + cale; }
-    void PregatesteImprimanta(bool portret) override { jurnal << (portret ? "portret" : "peisaj"); }
-    TMasuriDispozitiv MasuriDispozitiv() const override { return masuri; }
-    void Tipareste(const QString& titlu, const std::function<void(QPainter&)>& deseneaza) override
-    {
-        if (eroare)
-            throw EMerovat(*eroare);
-        jurnal << titlu;
-        QImage pagina(masuri.HORZRES, masuri.VERTRES, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        QPainter painter(&pagina);
-        deseneaza(painter);
-        painter.end();
-        pagini.push_back(pagina);
-    }
-};
-
-QAbstractButton* Buton(QWidget& fereastra, const QString& text)
-{
-    for (QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>())
-        if (buton->text() == text)
-            return buton;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-void Apasa(QWidget& fereastra, const QString& text)
-{
-    if (QAbstractButton* buton = Buton(fereastra, text))
-        buton->click();
-}
 
 bool AreText(QWidget& fereastra, const QString& text)
 {
@@ -534,6 +488,21 @@ TEST_F(PrintWiz, FinishingWritesTheAnswersAndKeepsTheMarginsAndRotationChoices)
         = {{"all", "0,1,0,0,0,1,1.5,2,3.25,4,Epson_L3150,1"}, {"OglindescFata", "D"}, {"OglindescVerso", "N"}};
     EXPECT_EQ(Stocate(), asteptate);
     EXPECT_TRUE(mesaje.aratate.isEmpty());
+}
+
+TEST_F(PrintWiz, FinishingNamesAStoredMarginOffTheSheetAndWritesZeroInstead)
+{
+    Scrie({{"all", "0,0,0,0,0,0,1.5,-500,3.25,4,Vechea,5"}});
+    TPrintWiz wiz;
+    CandSeDeschide([&](QDialog*) {
+        Parcurge(wiz, {1, Sus, "", Aceeasi, SusStanga}, 13);
+        Apasa(wiz, QStringLiteral("Inainte"));
+    });
+    EXPECT_TRUE(wiz.Arata());
+    EXPECT_EQ(StocatAll(), "0,1,0,0,0,1,1.5,0,3.25,4,Epson_L3150,1");
+    EXPECT_EQ(mesaje.aratate,
+        QStringList{"Marginea sus a fetei din setarile imprimantei (-500 mm) este in afara foii: trebuie sa fie intre "
+                    "-210 si 210 mm. Se propune 0 mm; verificati marginea inainte de tiparire."});
 }
 
 TEST_F(PrintWiz, RenuntOnAnyPageWritesNothing)

@@ -5,6 +5,7 @@
 #include "Verificare.h"
 #include "common/EMerovat.h"
 #include "printing/AllStuffReg.h"
+#include "printing/MarginiFoaie.h"
 
 #include <QLocale>
 #include <cstddef>
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     VERIFICA(citite.ModAlimentare <= 4 && citite.IndexImprimanta >= 0);
+    VERIFICA(MarginiFoaie::PeFoaie(citite.StangaFata, true) && MarginiFoaie::PeFoaie(citite.SusFata, false)
+        && MarginiFoaie::PeFoaie(citite.StangaVerso, true) && MarginiFoaie::PeFoaie(citite.SusVerso, false));
 
     // The margins are written with 15 significant digits: after one writing
     // they stay the same.

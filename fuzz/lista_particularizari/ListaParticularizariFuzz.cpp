@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 
 namespace {
@@ -62,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VERIFICA(recitita.Inregistrari().size() == lista.Inregistrari().size());
     for (size_t i = 0; i < lista.Inregistrari().size(); ++i) {
         const TParticularizareTextArea& r = lista.Inregistrari()[i];
+        // A loaded area never moves by more than half a millimetre.
+        VERIFICA(std::abs(r.DeplasareOrizontala) <= 1 && std::abs(r.DeplasareVerticala) <= 1);
         // A UTF-16 text with a lone surrogate cannot be written in UTF-8 as it is.
         VERIFICA(!TextValid(r) || LaFel(r, recitita.Inregistrari()[i]));
     }

@@ -3,6 +3,7 @@
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "printing/ListaVirgule.h"
+#include "printing/MarginiFoaie.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -79,14 +80,23 @@ int Intreg(const QStringList& elemente, qsizetype index, int minim, int maxim)
     return valoare;
 }
 
-double Margine(const QStringList& elemente, qsizetype index, const QLocale& locala)
+// A margin that would move the page off the sheet is never printed with: it is
+// read as 0 mm, and a note says so.
+double Margine(const QStringList& elemente, qsizetype index, const QLocale& locala, QStringList& note)
 {
     bool corect = false;
     const double valoare = locala.toDouble(elemente[index], &corect);
     if (!corect || !std::isfinite(valoare))
         Deteriorate(QStringLiteral("elementul %1 (%2) nu este un numar scris cu separatorul zecimal \"%3\"")
                         .arg(QString::number(index), Citat(elemente[index]), locala.decimalPoint()));
-    return valoare;
+    static const QString nume[] = {QStringLiteral("Marginea stanga a fetei"), QStringLiteral("Marginea sus a fetei"),
+        QStringLiteral("Marginea stanga a versoului"), QStringLiteral("Marginea sus a versoului")};
+    const bool stanga = index % 2 == 0;
+    if (MarginiFoaie::PeFoaie(valoare, stanga))
+        return valoare;
+    note << MarginiFoaie::InAfaraFoii(nume[index - 6] + QStringLiteral(" din setarile imprimantei"), valoare, stanga)
+            + QStringLiteral(" Se propune 0 mm; verificati marginea inainte de tiparire.");
+    return 0;
 }
 
 }
@@ -101,7 +111,9 @@ TAllStuffReg::TAllStuffReg()
         const QVariant all = setari.value(NumeAll);
         if (all.typeId() != QMetaType::QString)
             Deteriorate(QStringLiteral("valoarea \"all\" nu este un text"));
-        CitesteAll(all.toString(), citite);
+        const QStringList note = CitesteAll(all.toString(), citite);
+        if (!note.isEmpty())
+            Mesaje::Avertizare(note.join(QLatin1Char('\n')));
     }
     citite.OglindescFata = setari.value(NumeOglindescFata, Nealeasa).toString();
     citite.OglindescVerso = setari.value(NumeOglindescVerso, Nealeasa).toString();
@@ -161,7 +173,7 @@ QString TAllStuffReg::ValoareAll(const TSetariTiparire& setari)
         QString::number(setari.IndexImprimanta)});
 }
 
-void TAllStuffReg::CitesteAll(const QString& valoare, TSetariTiparire& setari)
+QStringList TAllStuffReg::CitesteAll(const QString& valoare, TSetariTiparire& setari)
 {
     const QStringList elemente = ListaVirgule::Desparte(valoare);
     if (elemente.size() < NumarElemente)
@@ -169,18 +181,20 @@ void TAllStuffReg::CitesteAll(const QString& valoare, TSetariTiparire& setari)
             QStringLiteral("valoarea \"all\" are %1 elemente in loc de %2").arg(elemente.size()).arg(NumarElemente));
     const QLocale locala = LocalaNumere();
     TSetariTiparire citite = setari;
+    QStringList note;
     citite.Configurat = elemente[1] == QLatin1String("1");
     citite.PeParteaOpusa = elemente[2] == QLatin1String("1");
     citite.LinieVerticalaDreapta = elemente[3] == QLatin1String("1");
     citite.LinieOrizontalaJos = elemente[4] == QLatin1String("1");
     citite.ModAlimentare = static_cast<unsigned char>(Intreg(elemente, 5, 0, ModMaxim));
-    citite.StangaFata = Margine(elemente, 6, locala);
-    citite.SusFata = Margine(elemente, 7, locala);
-    citite.StangaVerso = Margine(elemente, 8, locala);
-    citite.SusVerso = Margine(elemente, 9, locala);
+    citite.StangaFata = Margine(elemente, 6, locala, note);
+    citite.SusFata = Margine(elemente, 7, locala, note);
+    citite.StangaVerso = Margine(elemente, 8, locala, note);
+    citite.SusVerso = Margine(elemente, 9, locala, note);
     citite.NumeImprimanta = elemente[10];
     citite.IndexImprimanta = Intreg(elemente, 11, 0, std::numeric_limits<int>::max());
     setari = citite;
+    return note;
 }
 
 void TAllStuffReg::StergeAll()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The print settings as values: the printer calibration's answers, the page
 // margins and the remembered choices of printing turned by 180°.
@@ -24,7 +25,8 @@ struct TSetariTiparire {
 class TAllStuffReg : public TSetariTiparire {
 public:
     // Reads the stored settings; throws EMerovat, storing nothing and becoming
-    // nothing, when they cannot be read or the "all" value is malformed.
+    // nothing, when they cannot be read or the "all" value is malformed. A
+    // margin off the sheet is shown to the user and taken as 0 mm.
     TAllStuffReg();
     // Writes every field back; a failed write is shown to the user.
     ~TAllStuffReg();
@@ -46,8 +48,9 @@ public:
     // locale's decimal separator.
     static QString ValoareAll(const TSetariTiparire& setari);
     // Takes the fields stored in an "all" value into setari; throws EMerovat,
-    // changing nothing, when the value is malformed.
-    static void CitesteAll(const QString& valoare, TSetariTiparire& setari);
+    // changing nothing, when the value is malformed. A margin off the sheet is
+    // taken as 0 mm; the notes given back name each one.
+    static QStringList CitesteAll(const QString& valoare, TSetariTiparire& setari);
     // Removes a stored "all" value, so that the next reading starts from the defaults.
     static void StergeAll();
 };

@@ -3,6 +3,7 @@
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "printing/AllStuffReg.h"
+#include "printing/MarginiFoaie.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -19,20 +20,26 @@ namespace {
 
 QString CaNumar(double valoare) { return QLocale().toString(valoare, 'g', 15); }
 
-double DinText(const QString& text)
+// The margin typed in a box: a number of millimetres that keeps the page on the sheet.
+double Milimetri(const QLineEdit& caseta, bool stanga)
 {
+    const QString text = caseta.text();
     bool ok = false;
     const double valoare = QLocale().toDouble(text.trimmed(), &ok);
     if (!ok)
         throw EMerovat(QStringLiteral("\"%1\" nu este un numar de milimetri.").arg(text));
+    if (!MarginiFoaie::PeFoaie(valoare, stanga))
+        throw EMerovat(MarginiFoaie::InAfaraFoii(
+            stanga ? QStringLiteral("Marginea stanga") : QStringLiteral("Marginea sus"), valoare, stanga));
     return valoare;
 }
 
 }
 
 TInsertPaperForm::TInsertPaperForm(QWidget* parent)
-    : QDialog(parent), Imagine(new QLabel(this)), Sageata(new QLabel(Imagine)), Stanga(new QLineEdit(this)),
-      Sus(new QLineEdit(this)), Oglinda(new QCheckBox(QStringLiteral("Tiparesc imaginea in oglinda"), this))
+    : QDialog(parent), Imagine(new QLabel(this)), Sageata(new QLabel(Imagine)), Imprimanta(new QLabel(this)),
+      Stanga(new QLineEdit(this)), Sus(new QLineEdit(this)),
+      Oglinda(new QCheckBox(QStringLiteral("Tiparesc imaginea in oglinda"), this))
 {
     setWindowTitle(QStringLiteral("Introduceti diploma in imprimanta"));
     setFixedSize(557, 298);
@@ -45,6 +52,9 @@ TInsertPaperForm::TInsertPaperForm(QWidget* parent)
     auto* text = new QLabel(QStringLiteral("Va rog sa introduceti diploma in imprimanta, asa cum apare in imaginea din stanga."), this);
     text->setGeometry(224, 24, 321, 41);
     text->setWordWrap(true);
+    Imprimanta->setGeometry(224, 70, 321, 36);
+    Imprimanta->setWordWrap(true);
+    Imprimanta->setTextFormat(Qt::PlainText);
     (new QLabel(QStringLiteral("Margine stanga, in milimetri."), this))->move(224, 112);
     Stanga->setGeometry(246, 134, 299, 22);
     (new QLabel(QStringLiteral("Margine sus, in milimetri."), this))->move(224, 160);
@@ -110,8 +120,8 @@ void TInsertPaperForm::ArataImaginea()
 
 void TInsertPaperForm::Ok()
 {
-    DinText(Stanga->text());
-    DinText(Sus->text());
+    Milimetri(*Stanga, true);
+    Milimetri(*Sus, false);
     accept();
 }
 
@@ -124,6 +134,7 @@ int TInsertPaperForm::Executa(int pagina, double& stanga, double& sus, bool& rot
     } variante[2][2] = {{{"(1)", 3, 1}, {"(2)", 2, 4}}, {{"(3)", 2, 4}, {"(4)", 1, 3}}};
     const auto& v = variante[pagina == 0 ? 0 : 1][setari.PeParteaOpusa ? 1 : 0];
     setWindowTitle(QString::fromLatin1(v.titlu));
+    Imprimanta->setText(QStringLiteral("Imprimanta: ") + setari.NumeImprimanta);
     ImagineFaraBifa = v.faraBifa;
     ImagineCuBifa = v.cuBifa;
     const bool inJos = setari.ModAlimentare == 1 || setari.ModAlimentare == 3;
@@ -136,7 +147,7 @@ int TInsertPaperForm::Executa(int pagina, double& stanga, double& sus, bool& rot
     const int rezultat = exec();
     roteste = Oglinda->isChecked();
     (pagina == 0 ? setari.OglindescFata : setari.OglindescVerso) = roteste ? QStringLiteral("D") : QStringLiteral("N");
-    stanga = DinText(Stanga->text());
-    sus = DinText(Sus->text());
+    stanga = Milimetri(*Stanga, true);
+    sus = Milimetri(*Sus, false);
     return rezultat;
 }

@@ -16,11 +16,15 @@ public:
 
     // page 0 front, 1 back; stanga and sus are the margins in millimetres, given
     // back as typed; roteste gives back the check box. The rotation choice is
-    // remembered in setari whatever the ending.
+    // remembered in setari whatever the ending. The dialog names the printer of
+    // setari, where the sheet goes. A margin that is not a number, or that puts
+    // the page off the sheet, keeps the dialog open on "Ok" and throws EMerovat
+    // when the dialog ends otherwise.
     int Executa(int pagina, double& stanga, double& sus, bool& roteste, TSetariTiparire& setari);
 
     QLabel* Imagine;
     QLabel* Sageata;
+    QLabel* Imprimanta;
     QLineEdit* Stanga;
     QLineEdit* Sus;
     QCheckBox* Oglinda;

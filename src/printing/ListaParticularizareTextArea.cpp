@@ -25,7 +25,17 @@ QString NumeFisier(const QString& cale)
     return QStringLiteral("Fisierul de particularizari \"%1\"").arg(cale);
 }
 
-TParticularizareTextArea CitesteInregistrare(TFluxEtichetat& flux)
+// A shift moves an area by half a millimetre either way at most: any other
+// value was not written by this program, and could put the text off the sheet.
+void VerificaDeplasare(qint32 deplasare, const QString& directie, const QString& zona, const QString& sursa)
+{
+    if (deplasare < -1 || deplasare > 1)
+        throw EMerovat(QStringLiteral("%1 este deteriorat: campul \"%2\" are deplasarea %3 %4; poate fi doar -1, 0 "
+                                      "sau 1 (jumatati de milimetru).")
+                           .arg(sursa, zona, directie, QString::number(deplasare)));
+}
+
+TParticularizareTextArea CitesteInregistrare(TFluxEtichetat& flux, const QString& sursa)
 {
     const qint32 versiune = flux.CitesteIntreg();
     if (versiune < 0 || versiune > VersiuneInregistrare)
@@ -36,6 +46,8 @@ TParticularizareTextArea CitesteInregistrare(TFluxEtichetat& flux)
     r.Aliniere = flux.CitesteIntreg();
     r.DeplasareOrizontala = flux.CitesteIntreg();
     r.DeplasareVerticala = flux.CitesteIntreg();
+    VerificaDeplasare(r.DeplasareOrizontala, QStringLiteral("orizontala"), r.NumeZona, sursa);
+    VerificaDeplasare(r.DeplasareVerticala, QStringLiteral("verticala"), r.NumeZona, sursa);
     r.NumeFont = flux.CitesteText();
     if (versiune >= 1)
         r.TextRedefinit = flux.CitesteText();
@@ -137,7 +149,7 @@ void TListaParticularizareTextArea::Incarca()
     // stream fails, before the next one is added.
     std::vector<TParticularizareTextArea> citite;
     for (qint32 i = 0; i < numar; ++i)
-        citite.push_back(CitesteInregistrare(flux));
+        citite.push_back(CitesteInregistrare(flux, NumeFisier(caleFisier_)));
     inregistrari_ = std::move(citite);
 }
 

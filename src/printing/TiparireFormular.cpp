@@ -5,6 +5,7 @@
 #include "printing/FormularDePrintat.h"
 #include "printing/InsertPaperForm.h"
 #include "printing/PrintMerovat.h"
+#include "printing/PrintWiz.h"
 #include "printing/ServiciiDesenQt.h"
 #include "printing/ServiciiImprimanta.h"
 #include "printing/TiparirePagina.h"
@@ -12,15 +13,43 @@
 #include <QDialog>
 #include <QTabWidget>
 
-void TiparesteFormular(TPrintMerovat& fereastra)
+namespace {
+
+// Makes current the printer the calibration was made on: how the sheet goes
+// through belongs to that printer. One no longer installed is named and the
+// wizard offered. False when there is nothing calibrated to print on.
+bool ImprimantaCalibrata(QWidget* parinte)
 {
+    QString nume;
     {
         const TAllStuffReg prima;
         if (!prima.Configurat) {
             Mesaje::Informare(QStringLiteral("Configureaza imprimanta"));
-            return;
+            return false;
         }
+        nume = prima.NumeImprimanta;
     }
+    IServiciiImprimanta& servicii = ServiciiImprimanta();
+    const int index = nume.isEmpty() ? -1 : static_cast<int>(servicii.Imprimante().indexOf(nume));
+    if (index >= 0) {
+        servicii.SeteazaCurenta(index);
+        return true;
+    }
+    const QString lipsa = nume.isEmpty()
+        ? QStringLiteral("Setarile imprimantei nu spun pe ce imprimanta a fost configurata tiparirea.")
+        : QStringLiteral("Imprimanta \"%1\", pe care a fost configurata tiparirea, nu mai este instalata.").arg(nume);
+    if (!Mesaje::Confirmare(lipsa + QStringLiteral("\n\nConfigurati acum imprimanta pe care tipariti diplomele?")))
+        return false;
+    // The wizard leaves the printer it calibrated current.
+    return TPrintWiz(parinte).Arata();
+}
+
+}
+
+void TiparesteFormular(TPrintMerovat& fereastra)
+{
+    if (!ImprimantaCalibrata(&fereastra))
+        return;
     TAllStuffReg setari;
     const int pagina = fereastra.Pagini->currentIndex() == 1 ? 1 : 0;
     double stanga = pagina == 0 ? setari.StangaFata : setari.StangaVerso;

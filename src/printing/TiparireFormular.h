@@ -2,6 +2,7 @@
 
 class TPrintMerovat;
 
-// "Tipareste": prints the texts of the preview's active page on the current
-// printer, after the user has put the sheet in and confirmed the margins.
+// "Tipareste": prints the texts of the preview's active page on the printer
+// that was calibrated, after the user has put the sheet in and confirmed the
+// margins.
 void TiparesteFormular(TPrintMerovat& fereastra);

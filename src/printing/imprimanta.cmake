@@ -2,6 +2,7 @@
 # services, the wizard and its pictures.
 list(APPEND MEROVAT_CORE_IMPRIMANTA
   printing/ListaVirgule.h printing/ListaVirgule.cpp
+  printing/MarginiFoaie.h printing/MarginiFoaie.cpp
   printing/AllStuffReg.h printing/AllStuffReg.cpp
 )
 list(APPEND MEROVAT_UI_IMPRIMANTA
