@@ -24,12 +24,13 @@ TRezultat Executa(TInsertPaperForm& dialog, int pagina, TSetariTiparire& setari,
                   const std::function<void(TInsertPaperForm&)>& actiune)
 {
     TRezultat r{};
-    CandSeDeschide([&](QDialog*) {
-        r.titlu = dialog.windowTitle();
-        r.imagine = dialog.Oglinda->isChecked() ? dialog.ImagineCuBifa : dialog.ImagineFaraBifa;
-        actiune(dialog);
-    });
-    r.rezultat = dialog.Executa(pagina, stanga, sus, r.roteste, setari);
+    r.rezultat = RaspundeLaDialog([&] { return dialog.Executa(pagina, stanga, sus, r.roteste, setari); },
+                                  [&](QDialog*) {
+                                      r.titlu = dialog.windowTitle();
+                                      r.imagine = dialog.Oglinda->isChecked() ? dialog.ImagineCuBifa
+                                                                              : dialog.ImagineFaraBifa;
+                                      actiune(dialog);
+                                  });
     r.stanga = stanga;
     r.sus = sus;
     return r;
