@@ -1,5 +1,6 @@
 // Inputs the fuzz targets found, kept under fuzz/<target>/regresii/, and the rules
-// that now refuse them.
+// that now refuse them. Every kept input also goes through its target's own
+// property checks in the tests RegresiiFuzz.<target> (fuzz/CMakeLists.txt).
 #include "common/EMerovat.h"
 #include "import/CititorRegistru.h"
 #include "import/FisierCompus.h"
@@ -49,20 +50,6 @@ QByteArray Caractere(const QByteArray& text) { return QByteArray(1, '\0') + text
 
 bool Depasit(const QByteArray& flux) { return TLimiteXls(Bof8 + flux).TextDepasit(); }
 
-}
-
-TEST(RegresiiFuzz, EveryFoundWorkbookIsReadOrRefusedWithAMessage)
-{
-    for (const QString& tinta : {QStringLiteral("cititor_xls"), QStringLiteral("cititor_xlsx")}) {
-        for (const QFileInfo& fisier : Regresii(tinta).entryInfoList(QDir::Files)) {
-            try {
-                const std::unique_ptr<TCititorRegistru> registru = DeschideRegistru(fisier.absoluteFilePath());
-                for (int foaie = 0; foaie < registru->NumeFoi().size(); ++foaie)
-                    registru->AlegeFoaia(foaie);
-            } catch (const EMerovat&) {
-            }
-        }
-    }
 }
 
 TEST(RegresiiFuzz, AWorkbookWhoseFailedOpeningLeaksInFreeXlIsRefused)
