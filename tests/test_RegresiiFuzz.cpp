@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -16,8 +15,7 @@ namespace {
 
 QDir Regresii(const QString& tinta)
 {
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../fuzz/") + tinta
-                + QStringLiteral("/regresii"));
+    return QDir(QStringLiteral(MEROVAT_DOSAR_FUZZ "/") + tinta + QStringLiteral("/regresii"));
 }
 
 // A BIFF record: type, 16-bit length, the bytes.
