@@ -44,14 +44,13 @@ TEST_F(ConfigurareTest, ListsEveryRowAndChangesTheSelectedOne)
     EXPECT_EQ(dNume->text(1), "DA");
     EXPECT_EQ(dNume->text(2), "ELEVI");
     dNume->setSelected(true);
-    CandSeDeschide([](QDialog* d) {
+    RaspundeLaDialog([&] { fereastra.Modifica(); }, [](QDialog* d) {
         auto* dialog = static_cast<TModificaLinieProfil*>(d);
         EXPECT_EQ(dialog->OnorezSimilar->currentText(), "DA");
         dialog->OnorezSimilar->setCurrentIndex(2);
         dialog->AsociatCu->setText("SCOALA");
         dialog->Ok();
     });
-    fereastra.Modifica();
     EXPECT_EQ(Linie("D_NUME"), "NU|SCOALA");
     EXPECT_EQ(fereastra.Lista->topLevelItemCount(), 79);
 }

@@ -133,14 +133,13 @@ TEST_F(DialoguriTest, TheSchoolListNamesSchoolsAndAddsChangesAndDeletesThem)
     lista.Reincarca();
     EXPECT_EQ(lista.Lista->topLevelItemCount(), 0);
 
-    CandSeDeschide([this](QDialog* d) {
+    RaspundeLaDialog([&] { lista.Adauga(); }, [this](QDialog* d) {
         auto* dialog = static_cast<TEditeaza*>(d);
         EXPECT_EQ(dialog->windowTitle(), "Editeaza");
         Scrie(*dialog, "C_SCOALA_PROVENIENTA_L1", "Colegiul Tehnic");
         Scrie(*dialog, "C_SCOALA_PROVENIENTA_L2", "Nr. 2");
         ApasaOk(*dialog);
     });
-    lista.Adauga();
     ASSERT_EQ(lista.Lista->topLevelItemCount(), 1);
     EXPECT_EQ(lista.Lista->topLevelItem(0)->text(0), "Colegiul Tehnic Nr. 2 ");
 
@@ -149,11 +148,10 @@ TEST_F(DialoguriTest, TheSchoolListNamesSchoolsAndAddsChangesAndDeletesThem)
     EXPECT_EQ(mesaje.aratate, (QStringList{"Va rog selectati o linie!", "Va rog selectati o linie!"}));
 
     lista.Lista->topLevelItem(0)->setSelected(true);
-    CandSeDeschide([this](QDialog* d) {
+    RaspundeLaDialog([&] { lista.Modifica(); }, [this](QDialog* d) {
         Scrie(*static_cast<TEditeaza*>(d), "C_SCOALA_PROVENIENTA_L2", "Nr. 3");
         ApasaOk(*d);
     });
-    lista.Modifica();
     EXPECT_EQ(lista.Lista->topLevelItem(0)->text(0), "Colegiul Tehnic Nr. 3 ");
 
     lista.Lista->topLevelItem(0)->setSelected(true);

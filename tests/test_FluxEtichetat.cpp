@@ -2,6 +2,7 @@
 #include "printing/FluxEtichetat.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <array>
 #include <gtest/gtest.h>
 #include <limits>
@@ -196,8 +197,14 @@ TEST(FluxEtichetat, EveryCutOfAValidStreamFailsWithAReadError)
     }
 }
 
-TEST(FluxEtichetat, RandomBytesEndInAValueOrAReadError)
+TEST(FluxEtichetat, RandomBytesEndInAReadErrorNamingTheByteThatStoppedIt)
 {
+    const QString inceput = QStringLiteral("Fisierul de test \"t.lic\" este deteriorat: ");
+    const QRegularExpression sfarsit(QStringLiteral("^se termina la octetul (\\d+), in mijlocul unei valori\\.$"));
+    const QRegularExpression altaEticheta(
+        QStringLiteral("^la octetul (\\d+) se astepta (un numar intreg|un text), dar eticheta este (\\d+)\\.$"));
+    const QList<int> eticheteIntreg{2, 3, 4};
+    const QList<int> eticheteText{6, 12, 18, 20};
     QRandomGenerator aleator(2006);
     for (int runda = 0; runda < 2000; ++runda) {
         QByteArray date(aleator.bounded(1, 40), Qt::Uninitialized);
@@ -205,14 +212,32 @@ TEST(FluxEtichetat, RandomBytesEndInAValueOrAReadError)
             c = char(aleator.bounded(256));
         // the tags worth probing more often than chance
         date[0] = char(std::array{2, 3, 4, 6, 12, 18, 20}[aleator.bounded(7)]);
+        SCOPED_TRACE(date.toHex(' ').constData());
         TFluxEtichetat flux = Citire(date);
-        Eroare([&] {
-            for (int i = 0; i < 40; ++i) {
-                if (i % 2)
+        // Every read takes at least its tag byte, so 40 reads of fewer than 40 bytes end in an error.
+        int citite = 0;
+        const QString mesaj = Eroare([&] {
+            for (; citite < 40; ++citite) {
+                if (citite % 2)
                     flux.CitesteText();
                 else
                     flux.CitesteIntreg();
             }
         });
+        ASSERT_TRUE(mesaj.startsWith(inceput)) << mesaj.toStdString();
+        const QString detaliu = mesaj.mid(inceput.size());
+        const bool text = citite % 2;
+        if (const QRegularExpressionMatch m = sfarsit.match(detaliu); m.hasMatch()) {
+            EXPECT_EQ(m.captured(1).toInt(), date.size());
+        } else if (const QRegularExpressionMatch e = altaEticheta.match(detaliu); e.hasMatch()) {
+            const int octet = e.captured(1).toInt();
+            const int eticheta = e.captured(3).toInt();
+            ASSERT_LT(octet, date.size());
+            EXPECT_EQ(eticheta, quint8(date[octet]));
+            EXPECT_EQ(e.captured(2), text ? QStringLiteral("un text") : QStringLiteral("un numar intreg"));
+            EXPECT_FALSE((text ? eticheteText : eticheteIntreg).contains(eticheta));
+        } else {
+            ADD_FAILURE() << mesaj.toStdString();
+        }
     }
 }

@@ -77,7 +77,8 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
     Inainte(w);
     EXPECT_EQ(mesaje.aratate, QStringList{"Va rugam selectati coloana de pe care se vor prelua date pentru CNP"});
 
-    CandSeDeschide([](QDialog* d) {
+    ASSERT_TRUE(w.Selectie);
+    const int ales = RaspundeLaDialog([&] { return w.Selectie->exec(); }, [](QDialog* d) {
         auto* selectie = static_cast<TExcelSelectieColoana*>(d);
         selectie->Ok();  // nothing chosen yet: stays open
         EXPECT_TRUE(selectie->isVisible());
@@ -85,8 +86,7 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
         EXPECT_EQ(selectie->Aleasa->text(), "Ati selectat coloana C");
         selectie->Ok();
     });
-    ASSERT_TRUE(w.Selectie);
-    if (w.Selectie->exec() == QDialog::Accepted)
+    if (ales == QDialog::Accepted)
         w.ColoanaCnp->setText(w.Selectie->ColoanaAleasa());
     EXPECT_EQ(w.ColoanaCnp->text(), "C");
     Inainte(w);

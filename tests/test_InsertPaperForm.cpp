@@ -27,12 +27,13 @@ TRezultat Executa(TInsertPaperForm& dialog, int pagina, TSetariTiparire& setari,
                   const std::function<void(TInsertPaperForm&)>& actiune)
 {
     TRezultat r{};
-    CandSeDeschide([&](QDialog*) {
-        r.titlu = dialog.windowTitle();
-        r.imagine = dialog.Oglinda->isChecked() ? dialog.ImagineCuBifa : dialog.ImagineFaraBifa;
-        actiune(dialog);
-    });
-    r.rezultat = dialog.Executa(pagina, stanga, sus, r.roteste, setari);
+    r.rezultat = RaspundeLaDialog([&] { return dialog.Executa(pagina, stanga, sus, r.roteste, setari); },
+                                  [&](QDialog*) {
+                                      r.titlu = dialog.windowTitle();
+                                      r.imagine = dialog.Oglinda->isChecked() ? dialog.ImagineCuBifa
+                                                                              : dialog.ImagineFaraBifa;
+                                      actiune(dialog);
+                                  });
     r.stanga = stanga;
     r.sus = sus;
     return r;
@@ -132,9 +133,8 @@ TEST_F(InsertPaperFormMargini, AMarginThatPutsThePageOffTheSheetIsNamedWithItsRa
     // Cancelled with a margin off the sheet, the dialog gives back no margin.
     double stanga = 0, sus = 0;
     bool roteste = false;
-    CandSeDeschide([](QDialog* d) {
+    EXPECT_THROW(RaspundeLaDialog([&] { dialog.Executa(0, stanga, sus, roteste, setari); }, [](QDialog* d) {
         static_cast<TInsertPaperForm*>(d)->Stanga->setText("500");
         d->reject();
-    });
-    EXPECT_THROW(dialog.Executa(0, stanga, sus, roteste, setari), EMerovat);
+    }), EMerovat);
 }

@@ -1,5 +1,7 @@
 // The program killed (SIGKILL) at random moments while it imports a workbook or
-// saves graduates one after another: after every kill the database opens, every
+// saves graduates one after another, the moments taken from the work's own
+// progress (a random number of rows or graduates done, then part way into the
+// next one), so that every round kills: after every kill the database opens, every
 // graduate in it is whole, all the work committed before the kill is there, and
 // the program then starts normally on it.
 #include "app/ListaElevi.h"
@@ -11,18 +13,25 @@
 #include "support/MesajeTest.h"
 #include "support/Registru2000.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <random>
+#include <thread>
 
 using namespace BazaTest;
 
 namespace {
 
 constexpr int omoruri = 20;
+// The work of one round: the first rows of the workbook imported, or graduates saved.
+constexpr int randuriPeRunda = 150;
+constexpr int salvariPeRunda = 24;
 
 // One stored graduate: how many value rows it has and its values by field code.
 struct TElevStocat {
@@ -59,27 +68,53 @@ protected:
         bool omorat = false;
     };
 
-    // Runs the child and kills it after a random time of at most pana ms,
-    // unless it ends first.
-    TRunda Ruleaza(const QStringList& argumente, int pana)
+    // A random count of units of work, from none up to two short of `marime`:
+    // the child still has work to do when it has reported them.
+    int LaIntamplare(int marime) { return std::uniform_int_distribution<int>(0, marime - 2)(aleator); }
+
+    // Runs the child, which prints its count of units done after each one. When
+    // it has reported `omoaraDupa` units it is killed, at a random point of the
+    // next unit: after a random share of the time the unit before took (at
+    // once when there is none). Without `omoaraDupa`, or if the child ends
+    // first, it runs to its end.
+    TRunda Ruleaza(const QStringList& argumente, std::optional<int> omoaraDupa)
     {
         QProcess copil;
         copil.start(QStringLiteral(MEROVAT_LUCRU_INTRERUPT), argumente);
         EXPECT_TRUE(copil.waitForStarted(10000));
         TRunda runda;
-        if (!copil.waitForFinished(std::uniform_int_distribution<int>(0, pana)(aleator))) {
-            copil.kill();
-            runda.omorat = true;
-            EXPECT_TRUE(copil.waitForFinished(30000));
-        } else {
+        QElapsedTimer ceas;
+        ceas.start();
+        qint64 raportPrecedent = -1;
+        qint64 ultimaUnitate = 0;
+        const auto citeste = [&] {
+            while (copil.canReadLine()) {
+                const QByteArray linie = copil.readLine().trimmed();
+                if (linie.isEmpty())
+                    continue;
+                runda.raportate = linie.toInt();
+                const qint64 acum = ceas.nsecsElapsed();
+                ultimaUnitate = raportPrecedent < 0 ? 0 : acum - raportPrecedent;
+                raportPrecedent = acum;
+            }
+        };
+        if (omoaraDupa) {
+            // The wait is only a guard against a child that hangs.
+            while (runda.raportate < *omoaraDupa && copil.waitForReadyRead(60000))
+                citeste();
+            if (copil.state() != QProcess::NotRunning) {
+                std::this_thread::sleep_for(
+                    std::chrono::nanoseconds(std::uniform_int_distribution<qint64>(0, ultimaUnitate)(aleator)));
+                copil.kill();
+                runda.omorat = true;
+            }
+        }
+        EXPECT_TRUE(copil.waitForFinished(omoaraDupa ? 30000 : 600000));
+        if (!runda.omorat) {
             EXPECT_EQ(copil.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(copil.exitCode(), 0) << copil.readAllStandardError().constData();
         }
-        const QList<QByteArray> linii = copil.readAllStandardOutput().split('\n');
-        for (const QByteArray& linie : linii) {
-            if (!linie.isEmpty())
-                runda.raportate = linie.toInt();
-        }
+        citeste();
         return runda;
     }
 
@@ -125,7 +160,8 @@ TEST_F(IntreruperiTest, AnImportKilledAtRandomMomentsLeavesWholeGraduatesInWorks
     int omorate = 0;
     for (int runda = 0; runda < omoruri; ++runda) {
         SCOPED_TRACE(testing::Message() << "round " << runda);
-        const TRunda r = Ruleaza({QStringLiteral("import"), dosar.Cale()}, 4000);
+        const TRunda r = Ruleaza({QStringLiteral("import"), dosar.Cale(), QString::number(randuriPeRunda)},
+                                 LaIntamplare(randuriPeRunda));
         omorate += r.omorat;
         const std::unique_ptr<TDm> dm = dosar.Pornit();
         const int randuriElev = Intreg(*dm, "select count(*) as R from PROFIL_DIPLOMA where ASOCIAT_CU = 'ELEVI'");
@@ -154,8 +190,7 @@ TEST_F(IntreruperiTest, GraduateSavesKilledAtRandomMomentsLeaveWholeGraduates)
 {
     SCOPED_TRACE(testing::Message() << "random seed " << samanta);
     // One save that runs to its end gives the number of value rows of a saved graduate.
-    ASSERT_FALSE(Ruleaza({QStringLiteral("salvari"), dosar.Cale(), QStringLiteral("0"), QStringLiteral("1")}, 60000)
-                     .omorat);
+    Ruleaza({QStringLiteral("salvari"), dosar.Cale(), QStringLiteral("0"), QStringLiteral("1")}, std::nullopt);
     int randuriElev = 0;
     {
         const std::unique_ptr<TDm> dm = dosar.Pornit();
@@ -167,7 +202,7 @@ TEST_F(IntreruperiTest, GraduateSavesKilledAtRandomMomentsLeaveWholeGraduates)
     for (int runda = 0; runda < omoruri; ++runda) {
         SCOPED_TRACE(testing::Message() << "round " << runda);
         const TRunda r = Ruleaza({QStringLiteral("salvari"), dosar.Cale(), QString::number(stocati),
-                                  QStringLiteral("100000")}, 2500);
+                                  QString::number(salvariPeRunda)}, LaIntamplare(salvariPeRunda));
         omorate += r.omorat;
         const std::unique_ptr<TDm> dm = dosar.Pornit();
         std::vector<int> numere;

@@ -83,15 +83,13 @@ TEST_F(ListaEleviTest, AddModifyAndDeleteThroughTheList)
     EXPECT_EQ(lista.ButoaneFormular.front()->text(), "Certificat Merovat");
 
     mesaje.raspunsuri = {true};  // the CNP is left empty, and the user keeps it so
-    CandSeDeschide([](QDialog* d) { CompleteazaNumele(d, "NOU"); });
-    lista.Adauga();
+    RaspundeLaDialog([&] { lista.Adauga(); }, [](QDialog* d) { CompleteazaNumele(d, "NOU"); });
     EXPECT_EQ(Vizibile(), QStringList{"NOU / NOU ()"});
 
     lista.Cauta->setText("NOU");
     lista.Lista->topLevelItem(0)->setSelected(true);
     mesaje.raspunsuri = {true};
-    CandSeDeschide([](QDialog* d) { CompleteazaNumele(d, "SCHIMBAT"); });
-    lista.Modifica();
+    RaspundeLaDialog([&] { lista.Modifica(); }, [](QDialog* d) { CompleteazaNumele(d, "SCHIMBAT"); });
     EXPECT_EQ(Vizibile(), QStringList());
     lista.Cauta->setText("");
     EXPECT_EQ(Vizibile(), QStringList{"SCHIMBAT / SCHIMBAT ()"});

@@ -5,9 +5,11 @@
 #include "printing/PrintMerovat.h"
 #include "profile/ListaLiniiMerovat.h"
 #include "support/ImprimareQt.h"
+#include "support/RanduriTsv.h"
 
 #include <QMap>
 #include <QSet>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,4 +80,72 @@ TEST(MachetaCertificat, EveryBindingNamesAProfileFieldAndEveryFieldIsPrinted)
     for (TFormularTextArea* zona : Zone(fereastra.FormularDePrintat1))
         cifreCnp += zona->Denumire1.endsWith("_CNP") ? 1 : 0;
     EXPECT_EQ(cifreCnp, 26);
+}
+
+TEST(MachetaCertificat, EveryPageFontAndAreaIsAsTheCertificateLaysItOut)
+{
+    // One layout unit: a screen pixel at zoom 200, in millimetres.
+    const double unitate = 25.4 / (200 * 96 / 100.0 * 1.051403996);
+    const QList<QStringList> randuri = RanduriTsv(QStringLiteral(MEROVAT_FIXTURES "/macheta_certificat.tsv"));
+    ASSERT_EQ(randuri.size(), 2 + 22 + 111);
+    TPrintMerovat fereastra;
+    const QMap<QString, TFormularDePrintat*> pagini{{"FATA", fereastra.FormularDePrintat1},
+                                                    {"SPATE", fereastra.FormularDePrintat2}};
+    const QList<TFontFormular*> fonturi = fereastra.findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly);
+    int font = 0;
+    int tab = 0;
+    for (const QStringList& r : randuri) {
+        SCOPED_TRACE(r.join(QLatin1Char(' ')).toStdString());
+        if (r[0] == "pagina") {
+            ASSERT_EQ(r.size(), 8);
+            TFormularDePrintat* pagina = pagini.value(r[3]);
+            ASSERT_TRUE(pagina);
+            EXPECT_EQ(pagina->objectName(), r[1]);
+            EXPECT_EQ(fereastra.Pagini->tabText(tab), r[2]);
+            EXPECT_TRUE(fereastra.Pagini->widget(tab++)->isAncestorOf(pagina));
+            EXPECT_DOUBLE_EQ(pagina->Latime(), r[4].toDouble());
+            EXPECT_DOUBLE_EQ(pagina->Inaltime(), r[5].toDouble());
+            EXPECT_DOUBLE_EQ(pagina->DeltaStanga, r[6].toDouble());
+            EXPECT_DOUBLE_EQ(pagina->DeltaSus, 0);
+            EXPECT_TRUE(pagina->TextAreaTransparent);
+            EXPECT_EQ(Zone(pagina).size(), r[7].toInt());
+        } else if (r[0] == "font") {
+            ASSERT_EQ(r.size(), 5);
+            ASSERT_LT(font, fonturi.size());
+            const TFontFormular* f = fonturi[font++];
+            EXPECT_EQ(f->objectName(), r[1]);
+            EXPECT_DOUBLE_EQ(f->Size(), r[2].toDouble());
+            EXPECT_EQ(f->Bold(), r[3] == "yes");
+            EXPECT_EQ(f->DescrierePentruEditor, r[4]);
+            EXPECT_EQ(f->FontName(), "Arial");
+            EXPECT_FALSE(f->Italic());
+            EXPECT_EQ(f->CharSet(), 238);
+            EXPECT_EQ(f->CodePage(), 1250);
+        } else {
+            ASSERT_EQ(r[0], "zona");
+            ASSERT_EQ(r.size(), 13);
+            TFormularDePrintat* pagina = pagini.value(r[1]);
+            ASSERT_TRUE(pagina);
+            const QList<TFormularTextArea*> zone = Zone(pagina);
+            const int index = r[2].toInt() - 1;
+            ASSERT_LT(index, zone.size());
+            const TFormularTextArea* zona = zone[index];
+            EXPECT_EQ(zona->objectName(), r[3]);
+            EXPECT_EQ(zona->Denumire1, "Merovat." + r[1] + "." + r[4]);
+            EXPECT_EQ(zona->Denumire2, r[5]);
+            EXPECT_EQ(zona->Denumire3, r[6]);
+            EXPECT_NEAR(zona->_Left(), r[7].toInt() * unitate, 1e-9);
+            EXPECT_NEAR(zona->_Top(), r[8].toInt() * unitate, 1e-9);
+            EXPECT_NEAR(zona->_Width(), r[9].toInt() * unitate, 1e-9);
+            EXPECT_NEAR(zona->_Height(), r[10].toInt() * unitate, 1e-9);
+            ASSERT_TRUE(zona->Font());
+            EXPECT_EQ(zona->Font()->objectName(), r[11]);
+            const QMap<QString, Qt::Alignment> aliniere{{"left", Qt::AlignLeft}, {"centre", Qt::AlignHCenter},
+                                                        {"right", Qt::AlignRight}};
+            ASSERT_TRUE(aliniere.contains(r[12]));
+            EXPECT_EQ(zona->Alignment, aliniere.value(r[12]));
+            EXPECT_DOUBLE_EQ(zona->ZoomLock, 200);
+        }
+    }
+    EXPECT_EQ(font, fonturi.size());
 }

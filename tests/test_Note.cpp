@@ -157,7 +157,8 @@ TEST(NoteFormatCuZecimale, WritesGroupsOfThreeAndCutsTheDecimals)
         {0, 10000000, "1.000"},
         {0, 123456789012, "12.345.678"},
         {4, -123456789, "-12.345,6789"},
-        {2, -5, "0,00"},      // no minus in front of a value that shows as zero
+        {2, -5, "-0,00"},     // a negative value keeps its minus when its kept digits are all 0
+        {0, -9999, "-0"},
         {6, 96300, "9,6300"},  // decimals outside 0-4 are taken as the nearest end
         {-1, 96300, "9"},
         {4, std::numeric_limits<qint64>::max(), "922.337.203.685.477,5807"},

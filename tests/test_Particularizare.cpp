@@ -442,7 +442,13 @@ TEST_F(ParticularizareTest, AClickOnTheAreaOpensTheDialogFilledFromItsRecordAndO
     ListaParticularizari().Inregistrari() = {r};
     f.zona->SetHot(true);
 
-    CandSeDeschide([&](QDialog* d) {
+    QMouseEvent apasare(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent eliberare(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
+    const auto clic = [&] {
+        QCoreApplication::sendEvent(f.zona, &apasare);
+        QCoreApplication::sendEvent(f.zona, &eliberare);
+    };
+    RaspundeLaDialog(clic, [&](QDialog* d) {
         auto* dialog = static_cast<TEditorTextFormular*>(d);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Informatii camp"));
         EXPECT_EQ(dialog->size(), QSize(597, 375));
@@ -463,10 +469,6 @@ TEST_F(ParticularizareTest, AClickOnTheAreaOpensTheDialogFilledFromItsRecordAndO
         dialog->deplasareOrizontala[1]->setChecked(true);
         dialog->ok->click();
     });
-    QMouseEvent apasare(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent eliberare(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(f.zona, &apasare);
-    QCoreApplication::sendEvent(f.zona, &eliberare);
 
     EXPECT_TRUE(mesaje.aratate.isEmpty()) << mesaje.aratate.join('|').toStdString();
     const TParticularizareTextArea* dupa = Particularizare(*f.zona, false);
@@ -485,13 +487,12 @@ TEST_F(ParticularizareTest, AClickOnTheAreaOpensTheDialogFilledFromItsRecordAndO
 TEST_F(ParticularizareTest, RenuntLeavesTheNewRecordSavedWithItsDefaults)
 {
     TFereastraTest f;
-    CandSeDeschide([](QDialog* d) {
+    RaspundeLaDialog([&] { EditeazaParticularizare(*f.zona); }, [](QDialog* d) {
         auto* dialog = static_cast<TEditorTextFormular*>(d);
         EXPECT_EQ(dialog->fonturi->currentIndex(), 0);  // the area's own font
         dialog->textRedefinit->setText(QStringLiteral("nu se pastreaza"));
         dialog->renunt->click();
     });
-    EditeazaParticularizare(*f.zona);
 
     EXPECT_EQ(Continut(cale).toHex(' '), (I(0) + I(1) + InregistrareImplicita()).toHex(' '));
     EXPECT_EQ(Particularizare(*f.zona, false)->TextRedefinit, QString());

@@ -469,21 +469,19 @@ TEST_F(PrintWiz, FinishingWritesTheAnswersAndKeepsTheMarginsAndRotationChoices)
     for (const auto& caz : cazuri) {
         SetariUtilizator().clear();
         TPrintWiz wiz;
-        CandSeDeschide([&](QDialog*) {
+        EXPECT_TRUE(RaspundeLaDialog([&] { return wiz.Arata(); }, [&](QDialog*) {
             Parcurge(wiz, caz.raspunsuri, 13);
             Apasa(wiz, QStringLiteral("Inainte"));
-        });
-        EXPECT_TRUE(wiz.Arata());
+        }));
         EXPECT_EQ(StocatAll(), caz.all);
     }
 
     Scrie({{"all", "0,0,0,0,0,0,1.5,2,3.25,4,Vechea,5"}, {"OglindescFata", "D"}, {"OglindescVerso", "N"}});
     TPrintWiz wiz;
-    CandSeDeschide([&](QDialog*) {
+    EXPECT_TRUE(RaspundeLaDialog([&] { return wiz.Arata(); }, [&](QDialog*) {
         Parcurge(wiz, {1, Sus, "", Aceeasi, SusStanga}, 13);
         Apasa(wiz, QStringLiteral("Inainte"));
-    });
-    EXPECT_TRUE(wiz.Arata());
+    }));
     const TValori asteptate
         = {{"all", "0,1,0,0,0,1,1.5,2,3.25,4,Epson_L3150,1"}, {"OglindescFata", "D"}, {"OglindescVerso", "N"}};
     EXPECT_EQ(Stocate(), asteptate);
@@ -494,11 +492,10 @@ TEST_F(PrintWiz, FinishingNamesAStoredMarginOffTheSheetAndWritesZeroInstead)
 {
     Scrie({{"all", "0,0,0,0,0,0,1.5,-500,3.25,4,Vechea,5"}});
     TPrintWiz wiz;
-    CandSeDeschide([&](QDialog*) {
+    EXPECT_TRUE(RaspundeLaDialog([&] { return wiz.Arata(); }, [&](QDialog*) {
         Parcurge(wiz, {1, Sus, "", Aceeasi, SusStanga}, 13);
         Apasa(wiz, QStringLiteral("Inainte"));
-    });
-    EXPECT_TRUE(wiz.Arata());
+    }));
     EXPECT_EQ(StocatAll(), "0,1,0,0,0,1,1.5,0,3.25,4,Epson_L3150,1");
     EXPECT_EQ(mesaje.aratate,
         QStringList{"Marginea sus a fetei din setarile imprimantei (-500 mm) este in afara foii: trebuie sa fie intre "
@@ -511,16 +508,14 @@ TEST_F(PrintWiz, RenuntOnAnyPageWritesNothing)
     Scrie(stocate);
     for (const int pagina : {0, 1, 2, 5, 6, 7, 8, 9, 13}) {
         TPrintWiz wiz;
-        CandSeDeschide([&](QDialog*) {
+        EXPECT_FALSE(RaspundeLaDialog([&] { return wiz.Arata(); }, [&](QDialog*) {
             Parcurge(wiz, {0, Frontala, "", Opusa, JosDreapta}, pagina);
             Apasa(wiz, QStringLiteral("Renunt"));
-        });
-        EXPECT_FALSE(wiz.Arata()) << pagina;
+        })) << pagina;
         EXPECT_EQ(Stocate(), stocate) << pagina;
     }
     TPrintWiz wiz;
-    CandSeDeschide([](QDialog* dialog) { dialog->close(); });
-    EXPECT_FALSE(wiz.Arata());
+    EXPECT_FALSE(RaspundeLaDialog([&] { return wiz.Arata(); }, [](QDialog* dialog) { dialog->close(); }));
     EXPECT_EQ(Stocate(), stocate);
 }
 
@@ -530,11 +525,10 @@ TEST_F(PrintWiz, DamagedStoredSettingsAreReplacedOnlyWhenTheUserAgrees)
     Scrie(stricate);
     const auto termina = [] {
         TPrintWiz wiz;
-        CandSeDeschide([&](QDialog*) {
+        EXPECT_TRUE(RaspundeLaDialog([&] { return wiz.Arata(); }, [&](QDialog*) {
             Parcurge(wiz, {0, Frontala, "", Aceeasi, SusStanga}, 13);
             Apasa(wiz, QStringLiteral("Inainte"));
-        });
-        EXPECT_TRUE(wiz.Arata());
+        }));
     };
     mesaje.raspunsuri = {false};
     termina();
@@ -737,25 +731,25 @@ TEST_F(PrintWizPdf, TheFileDialogProposesTheLastFolderAndAddsTheExtension)
     TImprimanteInregistrate imprimante;
     const QString dosarPdf = dosar.filePath("pdf");
     ASSERT_TRUE(QDir().mkpath(dosarPdf));
-    CandSeDeschide([&](QDialog* dialog) {
-        auto* fisiere = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(fisiere, nullptr);
-        fisiere->setDirectory(dosarPdf);
-        fisiere->selectFile(QStringLiteral("proba"));
-        dialog->accept();
-    });
-    EXPECT_TRUE(AlegeFisierPdf(imprimante, nullptr, QStringLiteral("Prima sageata.pdf")));
+    EXPECT_TRUE(RaspundeLaDialog(
+        [&] { return AlegeFisierPdf(imprimante, nullptr, QStringLiteral("Prima sageata.pdf")); }, [&](QDialog* dialog) {
+            auto* fisiere = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fisiere, nullptr);
+            fisiere->setDirectory(dosarPdf);
+            fisiere->selectFile(QStringLiteral("proba"));
+            dialog->accept();
+        }));
     EXPECT_EQ(imprimante.jurnal, QStringList{"pdf " + QDir(dosarPdf).filePath("proba.pdf")});
     EXPECT_EQ(SetariUtilizator().value("2006/Comun/DosarPdf").toString(), dosarPdf);
 
     QString propus;
-    CandSeDeschide([&](QDialog* dialog) {
-        auto* fisiere = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(fisiere, nullptr);
-        propus = fisiere->directory().absolutePath();
-        fisiere->reject();
-    });
-    EXPECT_FALSE(AlegeFisierPdf(imprimante, nullptr, QStringLiteral("A doua sageata.pdf")));
+    EXPECT_FALSE(RaspundeLaDialog(
+        [&] { return AlegeFisierPdf(imprimante, nullptr, QStringLiteral("A doua sageata.pdf")); }, [&](QDialog* dialog) {
+            auto* fisiere = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fisiere, nullptr);
+            propus = fisiere->directory().absolutePath();
+            fisiere->reject();
+        }));
     EXPECT_EQ(propus, dosarPdf);
     EXPECT_EQ(imprimante.jurnal.size(), 1);
 }

@@ -2,6 +2,7 @@
 #include "profile/ListaLiniiMerovat.h"
 #include "profile/ListaLiniiTabelMerovat.h"
 #include "profile/RegistruProfil.h"
+#include "support/RanduriTsv.h"
 
 #include <QMap>
 #include <QSet>
@@ -46,6 +47,22 @@ TEST(ProfilMerovat, HoldsTheSeventyNineFieldsInOrder)
     EXPECT_TRUE(chei.contains(QStringLiteral("Merovat.SPATE.D_FORMA_ABSOLVIRE")));
     EXPECT_EQ(tipuri, (QMap<QString, int>{{"TEXT", 69}, {"NOTA", 8}, {"CNP", 2}}));
     EXPECT_EQ(proprietari, (QMap<QString, int>{{"ELEVI", 24}, {"SCOALA", 55}}));
+}
+
+TEST(ProfilMerovat, EveryColumnOfEveryLineIsAsTheCertificateListsIt)
+{
+    const QList<QStringList> randuri = RanduriTsv(QStringLiteral(MEROVAT_FIXTURES "/profil_certificat.tsv"));
+    const TListaLiniiMerovat lista;
+    ASSERT_EQ(randuri.size(), 79);
+    ASSERT_EQ(lista.Count(), randuri.size());
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TLinieProfilDiploma& l = lista.Items(i);
+        const QStringList citita{QString::number(l.ORDINE), l.COD_PAGINA, l.COD_CAMP, l.ETICHETA_EDITOR,
+                                 l.TIP_DE_DATE, l.ASOCIAT_CU, l.SIMILAR_CU, QString::number(l.LATIME_SUGERATA),
+                                 l.COD_LINIE, l.COD_FORMULAR, l.FORMULA, l.VIZIBIL, l.GRUP};
+        const QStringList asteptata = randuri[i] + QStringList{QStringLiteral("Merovat"), QString(), QStringLiteral("DA"), QString()};
+        EXPECT_EQ(citita.join(QStringLiteral(" | ")).toStdString(), asteptata.join(QStringLiteral(" | ")).toStdString());
+    }
 }
 
 TEST(ProfilMerovat, CaptionsLineCodesAndWidthsAreExact)

@@ -1,5 +1,6 @@
 // Inputs the fuzz targets found, kept under fuzz/<target>/regresii/, and the rules
-// that now refuse them.
+// that now refuse them. Every kept input also goes through its target's own
+// property checks in the tests RegresiiFuzz.<target> (fuzz/CMakeLists.txt).
 #include "common/EMerovat.h"
 #include "import/CititorRegistru.h"
 #include "import/FisierCompus.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ namespace {
 
 QDir Regresii(const QString& tinta)
 {
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../fuzz/") + tinta
-                + QStringLiteral("/regresii"));
+    return QDir(QStringLiteral(MEROVAT_DOSAR_FUZZ "/") + tinta + QStringLiteral("/regresii"));
 }
 
 // A BIFF record: type, 16-bit length, the bytes.
@@ -49,20 +48,6 @@ QByteArray Caractere(const QByteArray& text) { return QByteArray(1, '\0') + text
 
 bool Depasit(const QByteArray& flux) { return TLimiteXls(Bof8 + flux).TextDepasit(); }
 
-}
-
-TEST(RegresiiFuzz, EveryFoundWorkbookIsReadOrRefusedWithAMessage)
-{
-    for (const QString& tinta : {QStringLiteral("cititor_xls"), QStringLiteral("cititor_xlsx")}) {
-        for (const QFileInfo& fisier : Regresii(tinta).entryInfoList(QDir::Files)) {
-            try {
-                const std::unique_ptr<TCititorRegistru> registru = DeschideRegistru(fisier.absoluteFilePath());
-                for (int foaie = 0; foaie < registru->NumeFoi().size(); ++foaie)
-                    registru->AlegeFoaia(foaie);
-            } catch (const EMerovat&) {
-            }
-        }
-    }
 }
 
 TEST(RegresiiFuzz, AWorkbookWhoseFailedOpeningLeaksInFreeXlIsRefused)

@@ -30,10 +30,16 @@ TEST(RegulaValori, CNPValidChecksFormDateAndControlDigit)
         {"100010100000A", false},
         {" 1000101000009", false},
         {"1000101000009 ", false},
-        {"3000101000009", false},   // first digit 3, 4, 7, 8, 9 refused
-        {"4000101000009", false},
-        {"7000101000009", false},
-        {"9000101000009", false},
+        // first digit other than 1, 2, 5, 6: refused though the control digit is right
+        {"0000101000007", false},
+        {"3000101000002", false},
+        {"4000101000004", false},
+        {"7000101000001", false},
+        {"8000101000001", false},
+        {"9000101000003", false},
+        {"2000101000000", true},    // the same date with the first digits allowed
+        {"5000101000006", true},
+        {"6000101000008", true},
         {"1000001000005", false},   // month 00
         {"1001301000007", false},   // month 13
         {"1000100000006", false},   // day 00

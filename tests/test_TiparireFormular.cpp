@@ -164,7 +164,7 @@ TEST_F(TiparireFormular, EachTabPrintsAtItsOwnMarginsOnTheCalibratedPrinterAndKe
         Scrie({{"all", Calibrat}, {"OglindescFata", caz.oglindire}, {"OglindescVerso", caz.oglindire}});
         imprimante.curenta = 0;
         imprimante.jurnal.clear();
-        CandSeDeschide([&](QDialog* d) {
+        RaspundeLaDialog([&] { Tipareste(caz.tab); }, [&](QDialog* d) {
             auto* dialog = qobject_cast<TInsertPaperForm*>(d);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->Imprimanta->text(), "Imprimanta: Epson_L3150");
@@ -175,7 +175,6 @@ TEST_F(TiparireFormular, EachTabPrintsAtItsOwnMarginsOnTheCalibratedPrinterAndKe
             dialog->Sus->setText(QString::number(caz.sus));
             Apasa(*dialog, QStringLiteral("Ok"));
         });
-        Tipareste(caz.tab);
         EXPECT_EQ(imprimante.jurnal, QStringList({"curenta 1", "peisaj", caz.titlu})) << caz.tab;
         EXPECT_EQ(imprimante.tiparitaPe, 1);
         const TFormularTextArea& zona = caz.tab == 0 ? *nume : *proba;
@@ -192,11 +191,10 @@ TEST_F(TiparireFormular, EachTabPrintsAtItsOwnMarginsOnTheCalibratedPrinterAndKe
 TEST_F(TiparireFormular, RenuntPrintsNothingAndKeepsTheMargins)
 {
     Scrie({{"all", Calibrat}});
-    CandSeDeschide([](QDialog* dialog) {
+    RaspundeLaDialog([&] { Tipareste(0); }, [](QDialog* dialog) {
         dialog->findChild<QLineEdit*>()->setText("9");
         Apasa(*dialog, QStringLiteral("Renunt"));
     });
-    Tipareste(0);
     EXPECT_EQ(imprimante.jurnal, QStringList{"curenta 1"});
     EXPECT_EQ(StocatAll(), Calibrat);
 }
@@ -210,11 +208,10 @@ TEST_F(TiparireFormular, APdfFileCalibratedIsWhereThePageIsWritten)
         propuse << propus;
         return cale;
     });
-    CandSeDeschide([](QDialog* d) {
+    RaspundeLaDialog([&] { Tipareste(1); }, [](QDialog* d) {
         EXPECT_EQ(qobject_cast<TInsertPaperForm*>(d)->Imprimanta->text(), "Imprimanta: Fisier PDF");
         Apasa(*d, QStringLiteral("Ok"));
     });
-    Tipareste(1);
     EXPECT_EQ(propuse, QStringList{"certificat-verso.pdf"});
     EXPECT_EQ(imprimante.jurnal, QStringList({"curenta 2", "pdf " + cale, "peisaj", "Quorvel - verso"}));
 }
@@ -237,11 +234,10 @@ TEST_F(TiparireFormular, APrinterNoLongerInstalledIsNamedAndTheWizardOffered)
 
         // Agreeing opens the wizard; leaving it prints nothing.
         mesaje.raspunsuri = {true};
-        CandSeDeschide([](QDialog* dialog) {
+        RaspundeLaDialog([&] { Tipareste(0); }, [](QDialog* dialog) {
             EXPECT_NE(qobject_cast<TPrintWiz*>(dialog), nullptr);
             Apasa(*dialog, QStringLiteral("Renunt"));
         });
-        Tipareste(0);
         EXPECT_TRUE(imprimante.jurnal.isEmpty()) << imprimante.jurnal.join(", ").toStdString();
         EXPECT_EQ(StocatAll(), all);
     }
@@ -275,7 +271,7 @@ TEST_F(TiparireFormular, AfterTheWizardThePageGoesToThePrinterJustCalibrated)
 TEST_F(TiparireFormular, AStoredMarginOffTheSheetIsNamedAndNeverPrintedWith)
 {
     Scrie({{"all", "0,1,0,0,0,2,99999999,7,11,13,Epson_L3150,1"}});
-    CandSeDeschide([&](QDialog* d) {
+    RaspundeLaDialog([&] { Tipareste(0); }, [&](QDialog* d) {
         auto* dialog = qobject_cast<TInsertPaperForm*>(d);
         EXPECT_EQ(mesaje.aratate,
             QStringList{"Marginea stanga a fetei din setarile imprimantei (99999999 mm) este in afara foii: trebuie sa "
@@ -289,7 +285,6 @@ TEST_F(TiparireFormular, AStoredMarginOffTheSheetIsNamedAndNeverPrintedWith)
         dialog->Stanga->setText("3");
         Apasa(*dialog, QStringLiteral("Ok"));
     });
-    Tipareste(0);
     ASSERT_EQ(imprimante.texte.size(), 1u);
     EXPECT_EQ(imprimante.texte[0].decupare, Cutie(*nume, 3, 7, false));
     EXPECT_EQ(StocatAll(), "0,1,0,0,0,2,3,7,11,13,Epson_L3150,1");

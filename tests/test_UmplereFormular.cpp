@@ -147,21 +147,19 @@ TEST_F(UmplereTest, ThePrintButtonShowsTheFilledPreviewAndKeepsItForTheNextPress
 
     lista.Lista->topLevelItem(0)->setSelected(true);
     QString vazut;
-    CandSeDeschide([&vazut](QDialog* d) {
+    RaspundeLaDialog([&] { buton->click(); }, [&vazut](QDialog* d) {
         auto* f = qobject_cast<TPrintMerovat*>(d);
         ASSERT_TRUE(f);
         vazut = f->findChild<TFormularTextArea*>("FormularTextArea2")->Text();
         f->FormularDePrintat1->SetZoom(150);
         d->reject();
     });
-    buton->click();
     EXPECT_EQ(vazut, "POPESCU ŞTEFAN");
     QDialog* primul = buton->Formular();
     ASSERT_TRUE(primul);
-    CandSeDeschide([](QDialog* d) {
+    RaspundeLaDialog([&] { buton->click(); }, [](QDialog* d) {
         EXPECT_DOUBLE_EQ(static_cast<TPrintMerovat*>(d)->FormularDePrintat1->Zoom(), 100);
         d->reject();
     });
-    buton->click();
     EXPECT_EQ(buton->Formular(), primul);
 }

@@ -95,8 +95,8 @@ QString FormatCuZecimale(int zecimale, qint64 zecimiimi)
         text.insert(punct, QLatin1Char('.'));
     if (zecimale > 0)
         text += QLatin1Char(',') + QString::number(fractie).rightJustified(zecimale, QLatin1Char('0'));
-    // Only a value that shows a digit other than 0 gets the minus: -0,00 would read as a negative zero.
-    if (zecimiimi < 0 && (intreg > 0 || fractie > 0))
+    // The minus follows the value, not the digits kept: -0,0005 cut to two decimals is "-0,00".
+    if (zecimiimi < 0)
         text.prepend(QLatin1Char('-'));
     return text;
 }

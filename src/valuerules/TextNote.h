@@ -12,8 +12,9 @@ enum class TStilCitire { Cuvinte, Procent };
 QString NumarInLitere(qint64 sutimi, TStilCitire stil);
 
 // A fixed-point number (a count of ten-thousandths) with "." between groups of
-// three digits and zecimale (0 to 4) digits after a ",", cut, not rounded:
-// (2, 12345678912) is "1.234.567,89".
+// three digits and zecimale (0 to 4) digits after a ",", cut, not rounded, and
+// "-" in front of any negative value: (2, 12345678912) is "1.234.567,89",
+// (2, -5) is "-0,00".
 QString FormatCuZecimale(int zecimale, qint64 zecimiimi);
 
 // a-z and the Romanian ş ţ ă (cedilla or comma below) to upper case, or

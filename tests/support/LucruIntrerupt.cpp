@@ -1,6 +1,6 @@
 // Work done in a process of its own, for the tests that kill it or fill its disk.
-//   merovat_lucru_intrerupt import <program folder>
-//       imports every row of the 2,000-row workbook;
+//   merovat_lucru_intrerupt import <program folder> <rows>
+//       imports the first rows of the 2,000-row workbook;
 //   merovat_lucru_intrerupt salvari <program folder> <first> <count>
 //       saves the new graduates first, first+1, ... through "Adauga elev";
 //   merovat_lucru_intrerupt disc_plin <program folder> <graduate>
@@ -21,6 +21,7 @@
 #include "support/Registru2000.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +35,12 @@ void Raporteaza(int numar)
     std::fflush(stdout);
 }
 
-void Importa(TDm& dm)
+void Importa(TDm& dm, int randuri)
 {
-    ImportaElevi(dm, Registru2000::Imagine(), QStringLiteral("A"), Registru2000::Mapari(), std::nullopt,
+    TListaColoaneExcel imagine = Registru2000::Imagine();
+    for (TColoanaExcel& coloana : imagine)
+        coloana.Texte = coloana.Texte.first(std::min<qsizetype>(randuri, coloana.Texte.size()));
+    ImportaElevi(dm, imagine, QStringLiteral("A"), Registru2000::Mapari(), std::nullopt,
                  [](const TRezultatImport& r) { Raporteaza(r.preluati); });
 }
 
@@ -129,8 +133,8 @@ int main(int argc, char* argv[])
             return 64;
         TDm dm(argumente[2]);
         dm.DataModuleCreate();
-        if (argumente[1] == QLatin1String("import") && argumente.size() == 3)
-            Importa(dm);
+        if (argumente[1] == QLatin1String("import") && argumente.size() == 4)
+            Importa(dm, argumente[3].toInt());
         else if (argumente[1] == QLatin1String("salvari") && argumente.size() == 5)
             Salveaza(dm, argumente[3].toInt(), argumente[4].toInt());
         else if (argumente[1] == QLatin1String("disc_plin") && argumente.size() == 4)
