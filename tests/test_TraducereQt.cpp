@@ -136,6 +136,14 @@ QStringList TexteleFerestreiAratate(QWidget& fereastra)
     return TexteleFerestrei(&fereastra);
 }
 
+// The texts of a new window of class T, shown.
+template <class T>
+QStringList TexteleUneiFerestreNoi()
+{
+    T fereastra;
+    return TexteleFerestreiAratate(fereastra);
+}
+
 // The English texts Qt shows on its own buttons, menus, file dialogs and message
 // boxes, as whole words.
 const QRegularExpression CuvinteEngleze(QStringLiteral(
@@ -206,11 +214,7 @@ TEST_F(TraducereQtTest, EveryWindowOfTheProgramSpeaksRomanian)
          [&] { return TexteleFerestreiModale([&] { principala.Configurareimprimanta3Click(); }); }},
         {"import wizard", "Import de date din Excel",
          [&] { return TexteleFerestreiModale([&] { principala.ImportdinExcel2Click(); }); }},
-        {"column choice", "Selectie coloana EXCEL",
-         [&] {
-             TExcelSelectieColoana dialog;
-             return TexteleFerestreiAratate(dialog);
-         }},
+        {"column choice", "Selectie coloana EXCEL", TexteleUneiFerestreNoi<TExcelSelectieColoana>},
         {"file dialog of the import", "Cauta in:",
          [&] {
              TImportExcelExpert wizard(*dm);
@@ -224,26 +228,10 @@ TEST_F(TraducereQtTest, EveryWindowOfTheProgramSpeaksRomanian)
          }},
         {"file dialog of a PDF page", "Salvati pagina in fisierul PDF",
          [&] { return TexteleFerestreiModale([] { AlegeFisierPdf(ServiciiImprimanta(), nullptr, "pagina.pdf"); }); }},
-        {"preview", "Vizualizare inaintea imprimarii",
-         [&] {
-             TPrintMerovat fereastra;
-             return TexteleFerestreiAratate(fereastra);
-         }},
-        {"text area customisation", "Informatii camp",
-         [&] {
-             TEditorTextFormular dialog;
-             return TexteleFerestreiAratate(dialog);
-         }},
-        {"insert paper", "Introduceti diploma in imprimanta",
-         [&] {
-             TInsertPaperForm dialog;
-             return TexteleFerestreiAratate(dialog);
-         }},
-        {"code-page warning", "Eroare de limba implicita",
-         [&] {
-             TErrCodePage dialog;
-             return TexteleFerestreiAratate(dialog);
-         }},
+        {"preview", "Vizualizare inaintea imprimarii", TexteleUneiFerestreNoi<TPrintMerovat>},
+        {"text area customisation", "Informatii camp", TexteleUneiFerestreNoi<TEditorTextFormular>},
+        {"insert paper", "Introduceti diploma in imprimanta", TexteleUneiFerestreNoi<TInsertPaperForm>},
+        {"code-page warning", "Eroare de limba implicita", TexteleUneiFerestreNoi<TErrCodePage>},
         {"splash", "Comun - ",
          [&] {
              TSplashForm splash(QStringLiteral("Comun"));
