@@ -1,6 +1,7 @@
 #include "app/MerovatMain.h"
 
 #include "app/AsezareFerestre.h"
+#include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
 #include "editors/ConfigurareDiploma.h"
@@ -36,7 +37,7 @@ void TMerovatMain::ConstruiesteMeniul()
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();
-    ajutor->addAction(QStringLiteral("Despre aplicatie"));
+    actiune(ajutor, QStringLiteral("Despre aplicatie"), [this] { Despreaplicatie1Click(); });
     ajutor->addAction(QStringLiteral("Formular comanda"));
 }
 
@@ -75,4 +76,10 @@ void TMerovatMain::ImportdinExcel2Click()
     }
     ListaElevi->IncarcaElevi();
     ListaElevi->AplicaFiltru();
+}
+
+void TMerovatMain::Despreaplicatie1Click()
+{
+    TDespreAplicatie dialog(this);
+    dialog.exec();
 }

@@ -18,6 +18,7 @@ public:
     void Formatnote1Click();
     void Configurareimprimanta3Click();
     void ImportdinExcel2Click();
+    void Despreaplicatie1Click();
 
 private:
     void ConstruiesteMeniul();

@@ -2,6 +2,8 @@
 #include "app/MesajeQt.h"
 #include "app/OprireLaSemnal.h"
 #include "app/Pornire.h"
+#include "app/TraducereQt.h"
+#include "common/JurnalMesaje.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
 
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
     TMesajeQt mesaje;
     Mesaje::SetImplementare(&mesaje);
+    // Qt's own buttons, menus and file dialogs in Romanian; every message also in the support log.
+    TTraducereQt traducere;
+    aplicatie.installTranslator(&traducere);
+    JurnalMesaje::SetCale(JurnalMesaje::CaleImplicita());
 
     TDm::SetShowSplash([](const QString& text) { ShowSplash(text); });
     TDm dm;

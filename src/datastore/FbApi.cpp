@@ -1,5 +1,6 @@
 #include "datastore/FbApi.h"
 
+#include <QStringList>
 #include <iberror.h>
 
 namespace FbApi {
@@ -25,18 +26,30 @@ QString TextEroare(const Firebird::IStatus* status)
 
 namespace {
 
-// Whether the status vector carries the error code cod.
-bool AreCodul(const Firebird::IStatus* status, intptr_t cod)
+// The error codes of the status vector, in order.
+QList<intptr_t> Coduri(const Firebird::IStatus* status)
 {
+    QList<intptr_t> coduri;
     const intptr_t* v = const_cast<Firebird::IStatus*>(status)->getErrors();
     while (v && *v != isc_arg_end) {
-        if (v[0] == isc_arg_gds && v[1] == cod)
-            return true;
+        if (v[0] == isc_arg_gds)
+            coduri << v[1];
         v += v[0] == isc_arg_cstring ? 3 : 2;
     }
-    return false;
+    return coduri;
 }
 
+// Whether the status vector carries the error code cod.
+bool AreCodul(const Firebird::IStatus* status, intptr_t cod) { return Coduri(status).contains(cod); }
+
+}
+
+QString DetaliiEroare(const Firebird::IStatus* status)
+{
+    QStringList coduri;
+    for (intptr_t cod : Coduri(status))
+        coduri << QString::number(cod);
+    return QStringLiteral("Firebird, coduri %1: %2").arg(coduri.join(QLatin1String(", ")), TextEroare(status));
 }
 
 QString MesajEroare(const Firebird::IStatus* status)

@@ -21,8 +21,11 @@ QString TextEroare(const Firebird::IStatus* status);
 // anything else in Firebird's text.
 QString MesajEroare(const Firebird::IStatus* status);
 
+// For the support log: the engine's error codes and its text.
+QString DetaliiEroare(const Firebird::IStatus* status);
+
 // Runs f with a status that throws on failure; a failure comes out as
-// EMerovat carrying MesajEroare.
+// EMerovat carrying MesajEroare and DetaliiEroare.
 template <class F>
 auto Apel(F&& f)
 {
@@ -34,7 +37,7 @@ auto Apel(F&& f)
     try {
         return std::forward<F>(f)(&status);
     } catch (const Firebird::FbException& e) {
-        throw EMerovat(MesajEroare(e.getStatus()));
+        throw EMerovat(MesajEroare(e.getStatus()), DetaliiEroare(e.getStatus()));
     }
 }
 
