@@ -112,6 +112,8 @@ QScrollArea* TEditorGenericComplex::GasestePagina(const QString& codFormular)
         return gasita;
     auto* pagina = new QScrollArea(PC);
     pagina->setFrameShape(QFrame::NoFrame);
+    // The page itself is no stop for Tab or a click: the cursor stays in the editors.
+    pagina->setFocusPolicy(Qt::NoFocus);
     pagina->setWidgetResizable(true);
     pagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* continut = new QWidget(pagina);

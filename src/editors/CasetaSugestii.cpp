@@ -1,0 +1,79 @@
+#include "editors/CasetaSugestii.h"
+
+#include "common/Mesaje.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QStringListModel>
+#include <QStyle>
+
+TCasetaSugestii::TCasetaSugestii(QWidget* parent)
+    : QLineEdit(parent), texte_(new QStringListModel(this)), lista_(new QCompleter(texte_, this))
+{
+    lista_->setCompletionMode(QCompleter::PopupCompletion);
+    lista_->setCaseSensitivity(Qt::CaseInsensitive);
+    lista_->setFilterMode(Qt::MatchStartsWith);
+    // The list serves this box without being its completer: as the box's completer it
+    // would write every text the user moves over into the box. Only a chosen one goes in.
+    lista_->setWidget(this);
+    connect(lista_, qOverload<const QString&>(&QCompleter::activated), this, &QLineEdit::setText);
+    connect(this, &QLineEdit::textEdited, this, &TCasetaSugestii::ArataPotrivite);
+    QAction* sageata = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    sageata->setToolTip(QStringLiteral("Texte introduse inainte"));
+    connect(sageata, &QAction::triggered, this, &TCasetaSugestii::DeschideLista);
+}
+
+void TCasetaSugestii::SeteazaSursa(std::function<QStringList()> sursa)
+{
+    sursa_ = std::move(sursa);
+    citite_ = false;
+}
+
+QStringList TCasetaSugestii::Sugestii()
+{
+    Citeste();
+    return texte_->stringList();
+}
+
+void TCasetaSugestii::Citeste()
+{
+    if (citite_ || !sursa_)
+        return;
+    // Read once, even when reading fails: the user is told and the box works on without a list.
+    citite_ = true;
+    QStringList texte;
+    Mesaje::Protejat([&] { texte = sursa_(); });
+    texte_->setStringList(texte);
+}
+
+void TCasetaSugestii::DeschideLista()
+{
+    Citeste();
+    lista_->setCompletionPrefix(QString());
+    lista_->complete();
+}
+
+void TCasetaSugestii::ArataPotrivite(const QString& inceput)
+{
+    if (inceput.isEmpty()) {
+        lista_->popup()->hide();
+        return;
+    }
+    Citeste();
+    lista_->setCompletionPrefix(inceput);
+    lista_->complete();
+}
+
+void TCasetaSugestii::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modificatori = event->modifiers() & ~Qt::KeypadModifier;
+    const bool deschide = (event->key() == Qt::Key_Down && (modificatori & ~Qt::AltModifier) == Qt::NoModifier)
+                          || (event->key() == Qt::Key_F4 && modificatori == Qt::NoModifier);
+    if (deschide && !lista_->popup()->isVisible()) {
+        DeschideLista();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
