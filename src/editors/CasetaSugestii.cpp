@@ -6,8 +6,27 @@
 #include <QAction>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStringListModel>
 #include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// The arrow of a drop-down box, drawn by the style, so the box looks like one.
+QIcon SageataLista(const QWidget* caseta)
+{
+    QPixmap imagine(12, 12);
+    imagine.fill(Qt::transparent);
+    QPainter pictor(&imagine);
+    QStyleOption optiuni;
+    optiuni.initFrom(caseta);
+    optiuni.rect = imagine.rect();
+    caseta->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &optiuni, &pictor, caseta);
+    return QIcon(imagine);
+}
+
+}
 
 TCasetaSugestii::TCasetaSugestii(QWidget* parent)
     : QLineEdit(parent), texte_(new QStringListModel(this)), lista_(new QCompleter(texte_, this))
@@ -20,7 +39,7 @@ TCasetaSugestii::TCasetaSugestii(QWidget* parent)
     lista_->setWidget(this);
     connect(lista_, qOverload<const QString&>(&QCompleter::activated), this, &QLineEdit::setText);
     connect(this, &QLineEdit::textEdited, this, &TCasetaSugestii::ArataPotrivite);
-    QAction* sageata = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* sageata = addAction(SageataLista(this), QLineEdit::TrailingPosition);
     sageata->setToolTip(QStringLiteral("Texte introduse inainte"));
     connect(sageata, &QAction::triggered, this, &TCasetaSugestii::DeschideLista);
 }

@@ -24,6 +24,9 @@ TEditorGenericComplex::TEditorGenericComplex(TDm& dm, QWidget* parent)
     asezare->setContentsMargins(0, 0, 0, 0);
     asezare->addWidget(PC);
     PC->setDocumentMode(false);
+    // Neither the pages nor their (often hidden) tabs are a stop for Tab or a click.
+    PC->setFocusPolicy(Qt::NoFocus);
+    PC->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
 TEditorGeneric* TEditorGenericComplex::CreeazaEditor(const QString& tipDeDate)

@@ -51,7 +51,9 @@ void Aduna(QWidget* w, QList<QWidget*>& controale)
 {
     if (w->isWindow() || w->isHidden() || !w->isEnabled())
         return;
-    if (w->focusPolicy() & Qt::TabFocus)
+    // A tab widget or a scroll area takes the focus for its own keys; Tab goes to what they hold.
+    const bool cuPagini = qobject_cast<QTabWidget*>(w) || qobject_cast<QScrollArea*>(w);
+    if (!cuPagini && (w->focusPolicy() & Qt::TabFocus))
         controale << w;
     else
         AdunaContinut(w, controale);
