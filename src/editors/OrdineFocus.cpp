@@ -75,8 +75,12 @@ void Focuseaza(QWidget* control, Qt::FocusReason motiv)
     for (QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
         if (auto* taburi = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < taburi->count(); ++i) {
-                if (taburi->widget(i)->isAncestorOf(control))
-                    taburi->setCurrentIndex(i);
+                if (i == taburi->currentIndex() || !taburi->widget(i)->isAncestorOf(control))
+                    continue;
+                // The page put away must not hold the focus: hiding it would send the focus on by itself.
+                if (QWidget* focus = control->window()->focusWidget())
+                    focus->clearFocus();
+                taburi->setCurrentIndex(i);
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -29,10 +30,26 @@ inline void Apasa(Qt::Key tasta, Qt::KeyboardModifiers modificatori = Qt::NoModi
     QTest::keyClick(Destinatie(), tasta, modificatori);
 }
 
-// Each character as its own key; a letter's key code is its capital, as the X11 keyboard reports it.
+// Types a text, one key per character (a letter's key code is its capital, as the
+// X11 keyboard reports it); a key without a character is named in angle brackets:
+// "pop<Down><Return>".
 inline void Scrie(const QString& text)
 {
-    for (const QChar c : text) {
+    static const QRegularExpression numita(QStringLiteral("<(\\w+)>"));
+    static const QMap<QString, Qt::Key> taste = {
+        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("F4"), Qt::Key_F4},
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const QRegularExpressionMatch m = numita.match(text, i, QRegularExpression::NormalMatch,
+                                                       QRegularExpression::AnchorAtOffsetMatchOption);
+        if (m.hasMatch() && taste.contains(m.captured(1))) {
+            Apasa(taste.value(m.captured(1)));
+            i += m.capturedLength();
+            continue;
+        }
+        const QChar c = text[i++];
         const auto tasta = c == QLatin1Char(' ') ? Qt::Key_Space : static_cast<Qt::Key>(c.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, Destinatie(), tasta, QString(c), Qt::NoModifier);
     }
