@@ -90,6 +90,34 @@ TEST_F(EditoareTest, TheTextEditorOffersEachStoredTextOnceAndPutsTheCaretAtTheEn
     EXPECT_FALSE(proba->Camp()->hasSelectedText());
 }
 
+TEST_F(EditoareTest, TypingOffersTheStoredTextsThatBeginWithTheTypedTextInAnyCase)
+{
+    for (const char* text : {"Proba practica", "proba orala", "Lucrare", "\u0218ez\u0103toare", "\u0219antier"})
+        ScrieValoare(*dm, "SPATE", "D_PROBA_1", "ELEVI", AdaugaInregistrare(*dm, "ELEVI"), QString::fromUtf8(text));
+    ScrieValoare(*dm, "SPATE", "D_PROBA_2", "ELEVI", elev, "Proba de alt camp");
+    auto proba = Incarcat<TEditorCampText>("SPATE", "D_PROBA_1");
+    const struct {
+        const char* tastat;
+        QStringList oferite;
+    } cazuri[] = {
+        {"p", {"Proba practica", "proba orala"}},
+        {"PROBA P", {"Proba practica"}},
+        {"l", {"Lucrare"}},
+        {"\u0219", {QString::fromUtf8("\u0218ez\u0103toare"), QString::fromUtf8("\u0219antier")}},
+        {"x", {}},
+        {"", {"Lucrare", "Proba practica", "proba orala", QString::fromUtf8("\u0218ez\u0103toare"),
+              QString::fromUtf8("\u0219antier")}},
+        {"P", {"Proba practica", "proba orala"}},
+    };
+    for (const auto& caz : cazuri) {
+        QStringList oferite = proba->Camp()->Sugestii(QString::fromUtf8(caz.tastat));
+        oferite.sort();
+        QStringList asteptate = caz.oferite;
+        asteptate.sort();
+        EXPECT_EQ(oferite, asteptate) << caz.tastat;
+    }
+}
+
 TEST_F(EditoareTest, GradesAreCheckedShownWithTwoDecimalsAndStoredAsTyped)
 {
     const struct {

@@ -44,32 +44,40 @@ TCasetaSugestii::TCasetaSugestii(QWidget* parent)
     connect(sageata, &QAction::triggered, this, &TCasetaSugestii::DeschideLista);
 }
 
-void TCasetaSugestii::SeteazaSursa(std::function<QStringList()> sursa)
+void TCasetaSugestii::SeteazaSursa(TSursa sursa)
 {
     sursa_ = std::move(sursa);
     citite_ = false;
 }
 
-QStringList TCasetaSugestii::Sugestii()
+QStringList TCasetaSugestii::Sugestii(const QString& inceput)
 {
-    Citeste();
-    return texte_->stringList();
+    Citeste(inceput);
+    QStringList potrivite;
+    for (const QString& text : texte_->stringList()) {
+        if (text.startsWith(inceput, Qt::CaseInsensitive))
+            potrivite << text;
+    }
+    return potrivite;
 }
 
-void TCasetaSugestii::Citeste()
+void TCasetaSugestii::Citeste(const QString& inceput)
 {
-    if (citite_ || !sursa_)
+    const QString litera = inceput.left(1).toLower();
+    const bool ajung = citite_ && (literaCitita_.isEmpty() || literaCitita_ == litera);
+    if (ajung || !sursa_)
         return;
-    // Read once, even when reading fails: the user is told and the box works on without a list.
+    // Marked read even when reading fails: the user is told once and the box works on without a list.
     citite_ = true;
+    literaCitita_ = litera;
     QStringList texte;
-    Mesaje::Protejat([&] { texte = sursa_(); });
+    Mesaje::Protejat([&] { texte = sursa_(litera); });
     texte_->setStringList(texte);
 }
 
 void TCasetaSugestii::DeschideLista()
 {
-    Citeste();
+    Citeste(QString());
     lista_->setCompletionPrefix(QString());
     lista_->complete();
 }
@@ -80,7 +88,7 @@ void TCasetaSugestii::ArataPotrivite(const QString& inceput)
         lista_->popup()->hide();
         return;
     }
-    Citeste();
+    Citeste(inceput);
     lista_->setCompletionPrefix(inceput);
     lista_->complete();
 }

@@ -12,16 +12,20 @@ class QStringListModel;
 // pop up in a list under the box; Down, F4 or the arrow at the box's right end
 // show them all. Only a text chosen from the list (Enter on it, or a click)
 // replaces the typed one: moving through the list, Escape, Tab and leaving the
-// box keep what was typed. The texts are read once, when the list is first needed.
+// box keep what was typed. The texts are read when the list is first needed: as
+// one starts typing, only those that begin with the first letter typed.
 class TCasetaSugestii : public QLineEdit {
     Q_OBJECT
 public:
     explicit TCasetaSugestii(QWidget* parent = nullptr);
 
-    // Where the texts come from; asked at most once, when the list is first needed.
-    void SeteazaSursa(std::function<QStringList()> sursa);
-    // The texts offered, read from the source if they have not been yet.
-    QStringList Sugestii();
+    // Where the texts come from: given a letter, the texts that begin with it in
+    // either case; given nothing, every text.
+    using TSursa = std::function<QStringList(const QString& litera)>;
+    void SeteazaSursa(TSursa sursa);
+    // The texts offered for what has been typed (all of them for nothing typed),
+    // read from the source when those have not been read yet.
+    QStringList Sugestii(const QString& inceput = QString());
     // Shows every text offered in the list under the box.
     void DeschideLista();
     QCompleter* Lista() const { return lista_; }
@@ -31,10 +35,12 @@ protected:
 
 private:
     void ArataPotrivite(const QString& inceput);
-    void Citeste();
+    void Citeste(const QString& inceput);
 
-    std::function<QStringList()> sursa_;
+    TSursa sursa_;
     bool citite_ = false;
+    // The first letter, in lower case, of the texts read; empty when all were read.
+    QString literaCitita_;
     QStringListModel* texte_;
     QCompleter* lista_;
 };

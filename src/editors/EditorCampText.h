@@ -21,8 +21,9 @@ public:
     TCasetaSugestii* Camp() const { return camp_; }
 
 private:
-    // Every text stored for this field, for any record, once each.
-    QStringList TexteStocate() const;
+    // The texts stored for this field, for any record, once each: those that begin
+    // with a letter in either case, or all of them when no letter is given.
+    QStringList TexteStocate(const QString& litera) const;
     void CaretLaSfarsit();
     TCasetaSugestii* camp_;
 };
