@@ -5,14 +5,24 @@
 #include "editors/EditorCampText.h"
 #include "editors/EditorGenericComplex.h"
 #include "editors/Editeaza.h"
+#include "printing/FormularDePrintat.h"
+#include "printing/ListaParticularizareTextArea.h"
+#include "printing/PrintMerovat.h"
+#include "printing/ServiciiDesenQt.h"
+#include "printing/ServiciiImprimantaQt.h"
+#include "printing/TiparirePagina.h"
+#include "printing/UmplereFormular.h"
 #include "support/BazaTest.h"
 #include "support/CompletareDialog.h"
+#include "support/CuvintePdf.h"
 #include "support/MesajeTest.h"
 #include "support/Tastatura.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -240,4 +250,52 @@ TEST_F(TastareTest, SuggestionsPopUpUnderTheBoxAndAClickChoosesOne)
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(proba->TextControl(), "Proba orala");
     EXPECT_EQ(Focalizat(), "D_PROBA_1");
+}
+
+TEST_F(TastareTest, RomanianLettersTypedAreStoredAndPrintedExactly)
+{
+    // Comma-below and cedilla letters are different letters; each must come back as typed.
+    const QString nume = QString::fromUtf8("\u0218tef\u0103nescu \u021a\u00e2r\u0103 \u00ceonu\u021b Mu\u0219at");
+    const QString proba = QString::fromUtf8("\u015ecoal\u0103 \u0163es\u0103torie: \u015fap\u0103, \u0162igl\u0103");
+    TAdaugaElev dialog(*dm);
+    dialog.ElevNou();
+    ASSERT_TRUE(Tastatura::Deschide(dialog));
+    MergiLa("C_NUME");
+    Scrie(nume + "<Tab>");
+    MergiLa("C_CNP");
+    Scrie("1000101000009");
+    MergiLa("D_PROBA_1");
+    Scrie(proba + "<Tab>");
+    CompletareDialog::ApasaOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stocat("C_NUME"), nume);
+    EXPECT_EQ(Stocat("D_PROBA_1"), proba);
+
+    // Each page printed to a PDF and read back by poppler.
+    QTemporaryDir iesire;
+    FolosesteFisierulParticularizari(iesire.filePath("licenta.lic"));
+    TPrintMerovat fereastra;
+    UmpleFormular(*dm, &fereastra, Intreg(*dm, "select max(ID_ELEVI) as R from ELEVI"));
+    const auto cuvinte = [&](const TFormularDePrintat& pagina, const QString& fisier) {
+        TServiciiImprimantaQt imprimanta;
+        imprimanta.SeteazaCurenta(static_cast<int>(imprimanta.Imprimante().size()) - 1);
+        const QString cale = iesire.filePath(fisier);
+        imprimanta.SeteazaFisierPdf(cale);
+        imprimanta.PregatesteImprimanta(false);
+        const TMasuriDispozitiv masuri = imprimanta.MasuriDispozitiv();
+        imprimanta.Tipareste("Diacritice", [&](QPainter& p) {
+            TServiciiDesenQt servicii(p);
+            TiparestePagina(pagina, servicii, masuri, false, 0, 0);
+        });
+        QStringList texte;
+        for (const TCuvantPdf& c : CuvintePdf(cale))
+            texte << c.text;
+        return texte;
+    };
+    const QStringList fata = cuvinte(*fereastra.FormularDePrintat1, "fata.pdf");
+    for (const QString& cuvant : nume.split(' '))
+        EXPECT_TRUE(fata.contains(cuvant)) << cuvant.toStdString() << " not among " << fata.join(' ').toStdString();
+    const QStringList verso = cuvinte(*fereastra.FormularDePrintat2, "verso.pdf");
+    for (const QString& cuvant : proba.split(' '))
+        EXPECT_TRUE(verso.contains(cuvant)) << cuvant.toStdString() << " not among " << verso.join(' ').toStdString();
 }
