@@ -204,6 +204,7 @@ TEST_F(TastareTest, WhatIsTypedIsStoredUnlessASuggestionIsChosen)
         // Moving through the list, Escape and Tab keep what was typed.
         {"C_NUME", "pop<Down><Escape><Tab>", "pop"},
         {"C_NUME", "pop<Down><Down><Tab>", "pop"},
+        {"C_NUME", "pop<Down><Backtab>", "pop"},
         // Enter on a suggestion chooses it; the list offers the stored texts in their order.
         {"C_NUME", "pop<Down><Return><Tab>", "POPESCU ION"},
         {"C_NUME", "<Down><Down><Down><Return><Tab>", "Popa Maria"},

@@ -37,7 +37,8 @@ inline void Scrie(const QString& text)
 {
     static const QRegularExpression numita(QStringLiteral("<(\\w+)>"));
     static const QMap<QString, Qt::Key> taste = {
-        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
+        {QStringLiteral("Return"), Qt::Key_Return},
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Down"), Qt::Key_Down},
         {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("F4"), Qt::Key_F4},
     };
