@@ -3,7 +3,7 @@
 #include "datastore/GardaTranzactie.h"
 #include "profile/RegistruProfil.h"
 
-TBazaPlina::TBazaPlina()
+TBazaPlina::TBazaPlina(int elevi) : numarElevi(elevi)
 {
     TDm& d = *dm;
     const int scoala = BazaTest::AdaugaInregistrare(d, "SCOALA");

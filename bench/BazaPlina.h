@@ -2,14 +2,14 @@
 
 #include "support/BazaTest.h"
 
-// A school-sized database: 5,000 graduates with all their graduate fields
-// filled (each with its CNP) and linked to one school.
+// A school-sized database: 5,000 graduates (or as many as asked) with all their
+// graduate fields filled (each with its CNP) and linked to one school.
 struct TBazaPlina {
-    static constexpr int numarElevi = 5000;
+    const int numarElevi;
 
     TDosarTest dosar;
     std::unique_ptr<TDm> dm = dosar.Pornit();
     int primulElev = 0;
 
-    TBazaPlina();
+    explicit TBazaPlina(int elevi = 5000);
 };

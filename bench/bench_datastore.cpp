@@ -41,7 +41,7 @@ void BM_NumireTotiEleviiCuListaCampuriElev(benchmark::State& state)
         }
         dm.Q5.Close();
         garda.Rollback();
-        if (numar != TBazaPlina::numarElevi)
+        if (numar != Baza().numarElevi)
             state.SkipWithError("wrong number of graduates");
     }
 }
@@ -52,7 +52,7 @@ void BM_Rezolva79CampuriPentruUnElev(benchmark::State& state)
 {
     TDm& dm = *Baza().dm;
     const auto profil = ProfilInregistrat()->Create();
-    const int elev = Baza().primulElev + TBazaPlina::numarElevi / 2;
+    const int elev = Baza().primulElev + Baza().numarElevi / 2;
     for (auto _ : state) {
         TGardaTranzactie garda(dm.Tr);
         for (int i = 0; i < profil->Count(); ++i) {

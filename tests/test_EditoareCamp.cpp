@@ -48,7 +48,7 @@ protected:
 TEST_F(EditoareTest, TextIsTrimmedAndCutToWhatEachTypeKeeps)
 {
     auto text = Incarcat<TEditorCampText>("SPATE", "D_PROBA_1");
-    text->Camp()->setEditText("  \t" + QString(300, 'a') + " \r\n");
+    text->Camp()->setText("  \t" + QString(300, 'a') + " \r\n");
     Salveaza(*text);
     EXPECT_EQ(Stocat("D_PROBA_1"), QString(256, 'a'));
 
@@ -66,7 +66,7 @@ TEST_F(EditoareTest, SavingAnExistingRowUpdatesItAndClearsTheOtherLinks)
     Executa(*dm, QStringLiteral("update \"DATE\" set ID_SCOALA = %1, VALOARE_NUM = 7 where COD_CAMP = 'C_NUME'").arg(scoala));
     auto nume = Incarcat<TEditorCampText>("FATA", "C_NUME");
     EXPECT_EQ(nume->TextControl(), "vechi");
-    nume->Camp()->setEditText("POPESCU ANA");
+    nume->Camp()->setText("POPESCU ANA");
     Salveaza(*nume);
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from \"DATE\" where COD_CAMP = 'C_NUME'"), 1);
     EXPECT_EQ(Text(*dm, "select VALOARE_TEXT || '|' || VALOARE_NUM || '|' || coalesce(ID_SCOALA, -1) as R "
@@ -82,14 +82,40 @@ TEST_F(EditoareTest, TheTextEditorOffersEachStoredTextOnceAndPutsTheCaretAtTheEn
     ScrieValoare(*dm, "SPATE", "D_PROBA_1", "ELEVI", alTreilea, "Proba practica");
     ScrieValoare(*dm, "SPATE", "D_PROBA_1", "ELEVI", elev, "Proba orala");
     auto proba = Incarcat<TEditorCampText>("SPATE", "D_PROBA_1");
-    QStringList oferite;
-    for (int i = 0; i < proba->Camp()->count(); ++i)
-        oferite << proba->Camp()->itemText(i);
+    QStringList oferite = proba->Camp()->Sugestii();
     oferite.sort();
     EXPECT_EQ(oferite, (QStringList{"Proba orala", "Proba practica"}));
     EXPECT_EQ(proba->TextControl(), "Proba orala");
-    EXPECT_EQ(proba->Camp()->lineEdit()->cursorPosition(), 11);
-    EXPECT_FALSE(proba->Camp()->lineEdit()->hasSelectedText());
+    EXPECT_EQ(proba->Camp()->cursorPosition(), 11);
+    EXPECT_FALSE(proba->Camp()->hasSelectedText());
+}
+
+TEST_F(EditoareTest, TypingOffersTheStoredTextsThatBeginWithTheTypedTextInAnyCase)
+{
+    for (const char* text : {"Proba practica", "proba orala", "Lucrare", "\u0218ez\u0103toare", "\u0219antier"})
+        ScrieValoare(*dm, "SPATE", "D_PROBA_1", "ELEVI", AdaugaInregistrare(*dm, "ELEVI"), QString::fromUtf8(text));
+    ScrieValoare(*dm, "SPATE", "D_PROBA_2", "ELEVI", elev, "Proba de alt camp");
+    auto proba = Incarcat<TEditorCampText>("SPATE", "D_PROBA_1");
+    const struct {
+        const char* tastat;
+        QStringList oferite;
+    } cazuri[] = {
+        {"p", {"Proba practica", "proba orala"}},
+        {"PROBA P", {"Proba practica"}},
+        {"l", {"Lucrare"}},
+        {"\u0219", {QString::fromUtf8("\u0218ez\u0103toare"), QString::fromUtf8("\u0219antier")}},
+        {"x", {}},
+        {"", {"Lucrare", "Proba practica", "proba orala", QString::fromUtf8("\u0218ez\u0103toare"),
+              QString::fromUtf8("\u0219antier")}},
+        {"P", {"Proba practica", "proba orala"}},
+    };
+    for (const auto& caz : cazuri) {
+        QStringList oferite = proba->Camp()->Sugestii(QString::fromUtf8(caz.tastat));
+        oferite.sort();
+        QStringList asteptate = caz.oferite;
+        asteptate.sort();
+        EXPECT_EQ(oferite, asteptate) << caz.tastat;
+    }
 }
 
 TEST_F(EditoareTest, GradesAreCheckedShownWithTwoDecimalsAndStoredAsTyped)

@@ -39,7 +39,7 @@ protected:
     static void CompleteazaNumele(QDialog* d, const QString& nume)
     {
         auto* dialog = static_cast<TAdaugaElev*>(d);
-        static_cast<TEditorCampText*>(CompletareDialog::Editor(*dialog, "C_NUME"))->Camp()->setEditText(nume);
+        static_cast<TEditorCampText*>(CompletareDialog::Editor(*dialog, "C_NUME"))->Camp()->setText(nume);
         CompletareDialog::ApasaOk(*dialog);
     }
 };

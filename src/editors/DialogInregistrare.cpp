@@ -6,6 +6,7 @@
 #include "datastore/GardaTranzactie.h"
 #include "datastore/NumeTabel.h"
 #include "editors/EditorGenericComplex.h"
+#include "editors/OrdineFocus.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -35,6 +36,22 @@ TDialogInregistrare::TDialogInregistrare(TDm& dm, QWidget* parent, const QString
     connect(ok, &QPushButton::clicked, this, [this] { Mesaje::Protejat([this] { Ok(); }); });
     connect(renunt, &QPushButton::clicked, this, &QDialog::reject);
     CenterOnMonitor(this);
+}
+
+void TDialogInregistrare::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (focusInitial_)
+        return;
+    focusInitial_ = true;
+    const QList<QWidget*> editoare = OrdineFocus::Controale(Editor);
+    if (!editoare.isEmpty())
+        OrdineFocus::Focuseaza(editoare.first(), Qt::OtherFocusReason);
+}
+
+bool TDialogInregistrare::focusNextPrevChild(bool next)
+{
+    return OrdineFocus::Muta(this, next) || QDialog::focusNextPrevChild(next);
 }
 
 void TDialogInregistrare::Ok()

@@ -10,6 +10,8 @@ class QVBoxLayout;
 // editor on the left, "Ok" and "Renunt" on the right. "Ok" checks every editor,
 // then writes the record and all its values in one transaction; after an error
 // everything is rolled back and the window stays open with what was typed.
+// It opens with the cursor in the first editor; Tab and Shift+Tab go through
+// its controls in the order they appear on screen.
 class TDialogInregistrare : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +29,12 @@ protected:
     // The column of the editor, where a dialog may put more above it.
     QVBoxLayout* ColoanaEditor() const { return coloanaEditor_; }
 
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
     TDm& dm_;
 
 private:
     QVBoxLayout* coloanaEditor_;
+    bool focusInitial_ = false;
 };

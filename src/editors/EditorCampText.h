@@ -1,11 +1,10 @@
 #pragma once
 
+#include "editors/CasetaSugestii.h"
 #include "editors/EditorCampValoare.h"
 
-#include <QComboBox>
-
-// Free text with the texts already stored for the same field offered in a
-// drop-down list. Keeps 256 characters.
+// Free text, with the texts already stored for the same field offered under the
+// box as one types. Keeps 256 characters.
 class TEditorCampText : public TEditorCampValoare {
     Q_OBJECT
 public:
@@ -15,13 +14,16 @@ public:
                  const QString& asociatCu, int idElev, int idEntitate) override;
     bool PotSalva() override { return true; }
     void LaAfisare() override;
-    QString TextControl() const override { return camp_->currentText(); }
-    void PuneTextStocat(const QString& text) override { camp_->setEditText(text); }
+    QString TextControl() const override { return camp_->text(); }
+    void PuneTextStocat(const QString& text) override { camp_->setText(text); }
     int CaractereStocate() const override { return 256; }
 
-    QComboBox* Camp() const { return camp_; }
+    TCasetaSugestii* Camp() const { return camp_; }
 
 private:
+    // The texts stored for this field, for any record, once each: those that begin
+    // with a letter in either case, or all of them when no letter is given.
+    QStringList TexteStocate(const QString& litera) const;
     void CaretLaSfarsit();
-    QComboBox* camp_;
+    TCasetaSugestii* camp_;
 };

@@ -24,6 +24,9 @@ TEditorGenericComplex::TEditorGenericComplex(TDm& dm, QWidget* parent)
     asezare->setContentsMargins(0, 0, 0, 0);
     asezare->addWidget(PC);
     PC->setDocumentMode(false);
+    // Neither the pages nor their (often hidden) tabs are a stop for Tab or a click.
+    PC->setFocusPolicy(Qt::NoFocus);
+    PC->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
 TEditorGeneric* TEditorGenericComplex::CreeazaEditor(const QString& tipDeDate)
@@ -112,6 +115,8 @@ QScrollArea* TEditorGenericComplex::GasestePagina(const QString& codFormular)
         return gasita;
     auto* pagina = new QScrollArea(PC);
     pagina->setFrameShape(QFrame::NoFrame);
+    // The page itself is no stop for Tab or a click: the cursor stays in the editors.
+    pagina->setFocusPolicy(Qt::NoFocus);
     pagina->setWidgetResizable(true);
     pagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* continut = new QWidget(pagina);
