@@ -16,13 +16,16 @@ int main(int argc, char* argv[])
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
     TMesajeQt mesaje;
     Mesaje::SetImplementare(&mesaje);
+    TOprireLaSemnal oprire;
 
-    TDm::SetShowSplash([](const QString& text) { ShowSplash(text); });
+    TDm::SetShowSplash([](const QString& text) { return ShowSplash(text); });
     TDm dm;
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.
     Mesaje::Protejat([&dm] { dm.DataModuleCreate(); });
-    TOprireLaSemnal oprire;
+    // Asked to stop during the start-up windows or the error box: end as at a normal exit.
+    if (TOprireLaSemnal::Ceruta())
+        return 0;
 
     TMerovatMain principala(dm);
     principala.show();
