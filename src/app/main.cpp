@@ -29,5 +29,6 @@ int main(int argc, char* argv[])
 
     TMerovatMain principala(dm);
     principala.show();
-    return aplicatie.exec();
+    // A stop during an error box of the student list closed that box; the main loop must not start.
+    return TOprireLaSemnal::Ceruta() ? 0 : aplicatie.exec();
 }
