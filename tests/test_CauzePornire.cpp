@@ -104,11 +104,8 @@ void Mod(const QString& cale, mode_t mod) { ::chmod(QFile::encodeName(cale).cons
 // program's tables, with a table and a row of its own.
 void BazaAltuiProgram(const TDosarTest& dosar)
 {
-    auto dm = dosar.DataModule();
     QFile::copy(dosar.Cale() + "BLANK.FDB", dosar.CaleBaza());
-    dm->Db.DatabaseName = dosar.CaleBaza();
-    dm->Db.Params = QStringList{"USER_NAME=sysdba", "password=tulipvane"};
-    dm->Db.Open();
+    auto dm = dosar.Deschis();
     for (const char* tabel : {"\"DATE\"", "PROFIL_DIPLOMA", "TABELE", "TIPURI_DE_DATE", "CONFID_DB"})
         Executa(*dm, QStringLiteral("drop table %1").arg(QString::fromLatin1(tabel)));
     Executa(*dm, "create table CLIENTI (NUME varchar(20))");
@@ -118,10 +115,7 @@ void BazaAltuiProgram(const TDosarTest& dosar)
 // What another program's database holds: its tables, their formats and rows.
 QString ContinutAltuiProgram(const TDosarTest& dosar)
 {
-    auto dm = dosar.DataModule();
-    dm->Db.DatabaseName = dosar.CaleBaza();
-    dm->Db.Params = QStringList{"USER_NAME=sysdba", "password=tulipvane"};
-    dm->Db.Open();
+    auto dm = dosar.Deschis();
     return Texte(*dm, "select trim(RDB$RELATION_NAME) || ':' || RDB$FORMAT as R from RDB$RELATIONS "
                       "where RDB$SYSTEM_FLAG = 0 order by 1").join(',')
            + QStringLiteral("/%1/%2")
