@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs every Debian package the program, its tests and its tools need.
+# Installs every Debian package the program, its tests and its tools need, on a
+# plain Debian 12 (checked by scripts/check-fresh.sh on a minimal system).
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
+# The headers the build includes: the C library's (build-essential), Qt 6
+# (find_package Qt6), firebird/Interface.h and iberror.h (firebird-dev),
+# freexl.h and minizip/*.h through pkg-config, zlib.h (included by minizip's
+# headers), gtest (find_package GTest) and benchmark (find_package benchmark).
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  libfreexl-dev libminizip-dev python3-xlwt
+  libfreexl-dev libminizip-dev zlib1g-dev python3-xlwt
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev

@@ -30,12 +30,9 @@ bool Exista(TDm& dm, const QString& sql, const QString& valoare)
 // A database left at an older schema version, as an earlier program made it.
 void LasaLaVersiunea(const TDosarTest& dosar, int versiune)
 {
-    auto dm = dosar.DataModule();
     QDir().mkpath(dosar.Cale() + "DB");
     QFile::copy(dosar.Cale() + "BLANK.FDB", dosar.CaleBaza());
-    dm->Db.DatabaseName = dosar.CaleBaza();
-    dm->Db.Params = QStringList{"USER_NAME=sysdba", "password=tulipvane"};
-    dm->Db.Open();
+    auto dm = dosar.Deschis();
     if (versiune >= 2)
         Executa(*dm, "ALTER TABLE PROFIL_DIPLOMA ADD LATIME_SUGERATA INTEGER, ADD COD_LINIE VARCHAR(32)");
     if (versiune >= 3)
@@ -90,10 +87,7 @@ TEST(Bootstrap, AFailedStepKeepsTheStepsCommittedBeforeIt)
     LasaLaVersiunea(dosar, 1);
     {
         // ORDINE is there already although the version says 1: step 3 cannot run.
-        auto dm = dosar.DataModule();
-        dm->Db.DatabaseName = dosar.CaleBaza();
-        dm->Db.Params = QStringList{"USER_NAME=sysdba", "password=tulipvane"};
-        dm->Db.Open();
+        auto dm = dosar.Deschis();
         Executa(*dm, "ALTER TABLE PROFIL_DIPLOMA ADD ORDINE INTEGER");
     }
     auto dm = dosar.DataModule();

@@ -18,6 +18,9 @@ sigset_t Semnale()
     return semnale;
 }
 
+TOprireLaSemnal* activa = nullptr;
+bool ceruta = false;
+
 }
 
 void TOprireLaSemnal::BlocheazaSemnalele()
@@ -44,17 +47,34 @@ TOprireLaSemnal::TOprireLaSemnal(QObject* parent) : QObject(parent)
         pthread_sigmask(SIG_UNBLOCK, &semnale, nullptr);
         return;
     }
+    activa = this;
     notificator_ = new QSocketNotifier(descriptor_, QSocketNotifier::Read, this);
+    // Every event loop ends, the modal ones of the start-up windows included.
     connect(notificator_, &QSocketNotifier::activated, this, [this] {
-        signalfd_siginfo informatii;
-        while (::read(descriptor_, &informatii, sizeof informatii) == static_cast<ssize_t>(sizeof informatii)) {
-        }
-        QCoreApplication::exit(0);
+        CitesteSemnalele();
+        if (ceruta)
+            QCoreApplication::exit(0);
     });
+}
+
+void TOprireLaSemnal::CitesteSemnalele()
+{
+    signalfd_siginfo informatii;
+    while (::read(descriptor_, &informatii, sizeof informatii) == static_cast<ssize_t>(sizeof informatii))
+        ceruta = true;
+}
+
+bool TOprireLaSemnal::Ceruta()
+{
+    if (activa)
+        activa->CitesteSemnalele();
+    return ceruta;
 }
 
 TOprireLaSemnal::~TOprireLaSemnal()
 {
+    if (activa == this)
+        activa = nullptr;
     delete notificator_;
     if (descriptor_ >= 0)
         ::close(descriptor_);

@@ -24,10 +24,18 @@ public:
     // start-up, before the database is opened.
     static void FaraBlocare(const std::function<void()>& lansare);
 
+    // Made right after the application object, before any start-up window, so
+    // that a stop asked for while one is shown closes it and ends the start-up.
     explicit TOprireLaSemnal(QObject* parent = nullptr);
     ~TOprireLaSemnal() override;
 
+    // Whether the system asked the program to stop, also by a signal still
+    // waiting because no event loop ran since it came.
+    static bool Ceruta();
+
 private:
+    void CitesteSemnalele();
+
     int descriptor_ = -1;
     QSocketNotifier* notificator_ = nullptr;
 };

@@ -22,15 +22,19 @@ int main(int argc, char* argv[])
     TTraducereQt traducere;
     aplicatie.installTranslator(&traducere);
     JurnalMesaje::SetCale(JurnalMesaje::CaleImplicita());
+    TOprireLaSemnal oprire;
 
-    TDm::SetShowSplash([](const QString& text) { ShowSplash(text); });
+    TDm::SetShowSplash([](const QString& text) { return ShowSplash(text); });
     TDm dm;
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.
     Mesaje::Protejat([&dm] { dm.DataModuleCreate(); });
-    TOprireLaSemnal oprire;
+    // Asked to stop during the start-up windows or the error box: end as at a normal exit.
+    if (TOprireLaSemnal::Ceruta())
+        return 0;
 
     TMerovatMain principala(dm);
     principala.show();
-    return aplicatie.exec();
+    // A stop during an error box of the student list closed that box; the main loop must not start.
+    return TOprireLaSemnal::Ceruta() ? 0 : aplicatie.exec();
 }

@@ -24,14 +24,6 @@ void PregatesteDosarBlocari()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(dosar));
 }
 
-const char* const textBazaDeschisa = "Baza de date \"%1\" este deschisa de alt program "
-                                     "(probabil o alta copie a acestui program). "
-                                     "Inchideti celalalt program si porniti din nou.";
-
-const char* const textBazaNecitita = "Baza de date \"%1\" nu poate fi deschisa: fisierul este deteriorat, "
-                                     "incomplet sau nu este o baza de date. Fisierul nu a fost modificat; "
-                                     "refaceti-l dintr-o copie de siguranta.\n\nDetalii: %2";
-
 }
 
 TDatabase::TDatabase() = default;
@@ -80,19 +72,18 @@ void TDatabase::Open()
     atasare_ = furnizor_->attachDatabase(&status, cale.constData(), static_cast<unsigned>(dpb.size()),
                                          reinterpret_cast<const unsigned char*>(dpb.constData()));
     const bool esuat = status.getState() & IStatus::STATE_ERRORS;
-    const QString text = esuat ? FbApi::TextEroare(&status) : QString();
+    esec_.reset();
+    QString detalii;
+    if (esuat) {
+        esec_ = TEsecDeschidere{CauzaDeschidere(&status), FbApi::TextEroare(&status)};
+        detalii = FbApi::DetaliiEroare(&status);
+    }
     status.dispose();
     if (!esuat)
         return;
     atasare_ = nullptr;
-    // The engine locks the file for the process that opened it first.
-    if (text.contains(QLatin1String("engine instance")))
-        throw EMerovat(QString::fromLatin1(textBazaDeschisa).arg(DatabaseName));
-    if (text.contains(QLatin1String("Permission denied")))
-        throw EMerovat(QStringLiteral("Nu aveti dreptul sa deschideti baza de date \"%1\". Cereti administratorului "
-                                      "calculatorului drept de citire si scriere pentru dosarul programului.\n\nDetalii: %2")
-                           .arg(DatabaseName, text));
-    throw EMerovat(QString::fromLatin1(textBazaNecitita).arg(DatabaseName, text));
+    // The engine's codes go to the support log with the message.
+    throw EMerovat(MesajDeschidere(esec_->cauza, DatabaseName, esec_->textMotor), detalii);
 }
 
 void TDatabase::Close()

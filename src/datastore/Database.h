@@ -1,10 +1,13 @@
 #pragma once
 
+#include "datastore/EroareDeschidere.h"
+
 #include <firebird/Interface.h>
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +27,10 @@ public:
     QString DatabaseName;
     QStringList Params;  // "USER_NAME=...", "password=..."
 
+    // Opens the file; a failure comes out as EMerovat telling its cause in Romanian.
     void Open();
+    // Why the last Open failed (nothing after a successful one).
+    const std::optional<TEsecDeschidere>& EsecDeschidere() const { return esec_; }
     void Close();
     bool Connected() const { return atasare_ != nullptr; }
     Firebird::IAttachment* Atasare() const { return atasare_; }
@@ -51,4 +57,5 @@ private:
     Firebird::IAttachment* atasare_ = nullptr;
     std::unordered_map<QString, std::vector<std::unique_ptr<TInstructiunePregatita>>> instructiuni_;
     std::vector<TQuery*> interogari_;
+    std::optional<TEsecDeschidere> esec_;
 };

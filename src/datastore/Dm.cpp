@@ -1,7 +1,9 @@
 #include "datastore/Dm.h"
 
+#include "common/DreptAcces.h"
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
+#include "datastore/BazaDeLucru.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
 #include "datastore/Schema.h"
@@ -15,7 +17,7 @@
 
 namespace {
 TDm* instanta = nullptr;
-std::function<void(const QString&)> showSplash;
+std::function<bool(const QString&)> showSplash;
 }
 
 TDm::TDm(const QString& dosarProgram)
@@ -34,7 +36,7 @@ TDm::~TDm()
 
 TDm* TDm::Instanta() { return instanta; }
 
-void TDm::SetShowSplash(std::function<void(const QString&)> afisare) { showSplash = std::move(afisare); }
+void TDm::SetShowSplash(std::function<bool(const QString&)> afisare) { showSplash = std::move(afisare); }
 
 QString TDm::CaleBazaDeLucru() const
 {
@@ -46,14 +48,17 @@ QString TDm::CaleBazaDeLucru() const
 
 void TDm::DataModuleCreate()
 {
-    if (showSplash)
-        showSplash(QStringLiteral("Comun"));
+    if (showSplash && !showSplash(QStringLiteral("Comun")))
+        return;
     const QString caleLucru = CaleBazaDeLucru();
     const QString dosarBaze = dosarProgram_ + QStringLiteral("DB");
-    if (!QDir().mkpath(dosarBaze))
-        throw EMerovat(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\". Verificati ca "
-                                      "dosarul programului permite scrierea.")
-                           .arg(QDir::toNativeSeparators(dosarBaze)));
+    if (!QDir().mkpath(dosarBaze)) {
+        const auto piedica = PiedicaAcces(dosarProgram_, true);
+        throw EMerovat(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(dosarBaze),
+                                piedica ? MesajPiedica(*piedica, true)
+                                        : QStringLiteral("Verificati ca dosarul programului permite scrierea.")));
+    }
     if (!QFile::exists(caleLucru)) {
         const QString caleBlank = dosarProgram_ + QStringLiteral("BLANK.FDB");
         if (!QFile::exists(caleBlank)) {
@@ -63,16 +68,9 @@ void TDm::DataModuleCreate()
                                         QDir::toNativeSeparators(caleBlank)));
             std::_Exit(1);
         }
-        // QFile::copy writes a temporary file and renames it, so a failed copy
-        // never leaves a partial database at the working path.
-        if (QFile::copy(caleBlank, caleLucru))
-            QFile::setPermissions(caleLucru, QFile::ReadOwner | QFile::WriteOwner
-                                                 | QFile::ReadGroup | QFile::WriteGroup);
+        CreeazaDinBlank(*this, caleBlank, caleLucru);
     }
-    Db.DatabaseName = caleLucru;
-    Db.Params.clear();
-    Db.Params << QStringLiteral("USER_NAME=sysdba") << QStringLiteral("password=tulipvane");
-    Db.Open();
+    DeschideBazaProgramului(*this, caleLucru);
     instanta = this;
     try {
         UpgradeSchema(*this);

@@ -27,14 +27,16 @@ public:
 
     // Start-up: splash, locating or creating the working database, opening it,
     // the schema ladder, the entity tables and the profile synchronisation.
+    // Nothing after the splash runs when the program was asked to stop meanwhile.
     void DataModuleCreate();
 
     // The data module published by DataModuleCreate (the process-wide handles).
     static TDm* Instanta();
 
     // Called first by DataModuleCreate with the start-up text; the shell shows
-    // the code-page warning and the splash there.
-    static void SetShowSplash(std::function<void(const QString&)> afisare);
+    // the code-page warning and the splash there, and answers false when the
+    // program was asked to stop meanwhile.
+    static void SetShowSplash(std::function<bool(const QString&)> afisare);
 
     const QString& DosarProgramului() const { return dosarProgram_; }
     QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the program folder

@@ -39,8 +39,17 @@ QList<intptr_t> Coduri(const Firebird::IStatus* status)
     return coduri;
 }
 
-// Whether the status vector carries the error code cod.
-bool AreCodul(const Firebird::IStatus* status, intptr_t cod) { return Coduri(status).contains(cod); }
+// The first argument of kind tip in the status vector with the value cod (any value when cod is 0).
+const intptr_t* Argument(const Firebird::IStatus* status, intptr_t tip, intptr_t cod)
+{
+    const intptr_t* v = const_cast<Firebird::IStatus*>(status)->getErrors();
+    while (v && *v != isc_arg_end) {
+        if (v[0] == tip && (cod == 0 || v[1] == cod))
+            return v;
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return nullptr;
+}
 
 }
 
@@ -50,6 +59,14 @@ QString DetaliiEroare(const Firebird::IStatus* status)
     for (intptr_t cod : Coduri(status))
         coduri << QString::number(cod);
     return QStringLiteral("Firebird, coduri %1: %2").arg(coduri.join(QLatin1String(", ")), TextEroare(status));
+}
+
+bool AreCodul(const Firebird::IStatus* status, intptr_t cod) { return Argument(status, isc_arg_gds, cod) != nullptr; }
+
+int CodSistem(const Firebird::IStatus* status)
+{
+    const intptr_t* v = Argument(status, isc_arg_unix, 0);
+    return v ? static_cast<int>(v[1]) : 0;
 }
 
 QString MesajEroare(const Firebird::IStatus* status)

@@ -16,6 +16,11 @@ Firebird::IUtil* Util();
 // Firebird's own text for a failed call, the lines joined by line breaks.
 QString TextEroare(const Firebird::IStatus* status);
 
+// Whether the status vector carries the engine's error code cod (isc_...).
+bool AreCodul(const Firebird::IStatus* status, intptr_t cod);
+// The system's error number (errno) the engine met, or 0.
+int CodSistem(const Firebird::IStatus* status);
+
 // What the user is told of a failed call: a page that could not be written (a
 // full disk, most often) in plain Romanian with Firebird's text under it;
 // anything else in Firebird's text.

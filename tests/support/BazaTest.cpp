@@ -20,6 +20,15 @@ std::unique_ptr<TDm> TDosarTest::Pornit() const
     return dm;
 }
 
+std::unique_ptr<TDm> TDosarTest::Deschis() const
+{
+    auto dm = DataModule();
+    dm->Db.DatabaseName = CaleBaza();
+    dm->Db.Params = QStringList{"USER_NAME=sysdba", "password=tulipvane"};
+    dm->Db.Open();
+    return dm;
+}
+
 namespace BazaTest {
 
 void Executa(TDm& dm, const QString& sql)

@@ -18,6 +18,8 @@ public:
     std::unique_ptr<TDm> DataModule() const;
     // A data module that has run the whole start-up.
     std::unique_ptr<TDm> Pornit() const;
+    // A data module with the working database opened as it is, without the start-up.
+    std::unique_ptr<TDm> Deschis() const;
     QString CaleBaza() const { return cale_ + QStringLiteral("DB/Merovat2006.FDB"); }
 
 private:

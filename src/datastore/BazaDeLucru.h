@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class TDm;
+
+// Makes the working database at caleLucru from the blank one. The copy is made
+// under a temporary name and must open as this program's database before it
+// takes the working name: a damaged blank database is named as such, and
+// never becomes a working database that would be blamed on every later start.
+void CreeazaDinBlank(TDm& dm, const QString& caleBlank, const QString& caleLucru);
+
+// Opens the database at cale in dm.Db and makes sure it is this program's:
+// a database of another program is closed again with nothing written to it.
+void DeschideBazaProgramului(TDm& dm, const QString& cale);
