@@ -1,4 +1,5 @@
 #include "import/CititorRegistru.h"
+#include "import/ImagineFoaie.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,6 +276,24 @@ TEST(CititorRegistruXlsx, DatesOfThe1904System)
     EXPECT_EQ(registru->Text(u"A3"), QStringLiteral("01.01.1996"));
 }
 
+TEST(CititorRegistruXlsx, FormulasWithoutResultShowNothingButAreThere)
+{
+    const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("formule_fara_rezultat.xlsx"), 0);
+    EXPECT_EQ(registru->UltimaColoana(), 3);
+    for (const int coloana : {1, 2}) {
+        EXPECT_EQ(registru->Text(1, coloana), QString()) << coloana;
+        EXPECT_TRUE(registru->FormulaFaraRezultat(1, coloana)) << coloana;
+    }
+    for (const auto& [rand, coloana] : {std::pair{1, 0}, {1, 3}, {0, 1}, {1, 4}, {-1, 1}})
+        EXPECT_FALSE(registru->FormulaFaraRezultat(rand, coloana)) << rand << " " << coloana;
+    TDetaliiImagine detalii;
+    const TListaColoaneExcel imagine = CitesteImaginea([&](int r, int c) { return registru->Text(r - 1, c); }, &detalii,
+                                                       [&](int r, int c) { return registru->FormulaFaraRezultat(r - 1, c); });
+    ASSERT_EQ(imagine.size(), 4u);
+    EXPECT_EQ(imagine[3].Texte, QStringList{"9"});
+    EXPECT_EQ(detalii.ColoaneFaraRezultat, (QStringList{"B", "C"}));
+}
+
 TEST(CititorRegistruXlsx, ReachesTheLastRowAndColumnOfASheet)
 {
     const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("margini.xlsx"), 2);
@@ -349,6 +368,12 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         };
     };
     const auto directorPierdut = [](QByteArray& c) { c.replace(0x30, 4, QByteArray::fromHex("00FFFFFF")); };
+    // The workbook stream renamed as the encrypted package a .xlsx with a password keeps.
+    const auto criptat = [](QByteArray& c) {
+        const qsizetype nume = c.indexOf(QByteArray(reinterpret_cast<const char*>(u"Workbook"), 16));
+        c.replace(nume, 34, QByteArray(reinterpret_cast<const char*>(u"EncryptedPackage"), 34));
+        c[nume + 0x40] = 34;
+    };
 
     struct TCaz {
         QString cale;
@@ -367,6 +392,7 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         {Copie(QStringLiteral("registru.xlsx"), QStringLiteral("deteriorat.xlsx"), dinArhiva("xl/sharedStrings.xml")), -1,
          "partea \"xl/sharedStrings.xml\" din arhiva este deteriorata"},
         {Copie(QStringLiteral("registru.xls"), QStringLiteral("deteriorat.xls"), directorPierdut), -1, "fisierul este deteriorat"},
+        {Copie(QStringLiteral("registru.xls"), QStringLiteral("parola.xlsx"), criptat), -1, "registrul este protejat cu parola"},
         {Bomba(), -1, "partea \"_rels/.rels\" depaseste 200 MB la dezarhivare"},
         {Fixtura(QStringLiteral("entitati.xlsx")), -1, "partea \"xl/sharedStrings.xml\" nu este XML valid"},
         {Fixtura(QStringLiteral("xml_invalid.xlsx")), 0, "partea \"xl/worksheets/sheet1.xml\" nu este XML valid"},

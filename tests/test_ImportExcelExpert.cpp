@@ -74,6 +74,9 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
     ASSERT_EQ(Pagina(w), 2);
     ASSERT_EQ(w.Imagine.size(), 5u);
     EXPECT_EQ(w.Imagine[2].Texte, (QStringList{"1000101000009", "2990101123452", "1960101000031"}));  // header and total gone
+    // The final page tells the rows left out; nothing past row 999, so no warning.
+    EXPECT_EQ(w.RanduriOmise->text(), "Randuri fara un CNP de 13 cifre, care nu vor fi preluate: 3 (randurile 1, 2, 6).");
+    EXPECT_TRUE(mesaje.aratate.isEmpty());
     Inainte(w);
     EXPECT_EQ(mesaje.aratate, QStringList{"Va rugam selectati coloana de pe care se vor prelua date pentru CNP"});
 
@@ -123,6 +126,8 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
     Inainte(w);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(mesaje.aratate.last().startsWith("Am finalizat preluarea din Excel cu succes"));
+    EXPECT_TRUE(mesaje.aratate.last().endsWith("\nRanduri fara un CNP de 13 cifre, nepreluate: 3 (randurile 1, 2, 6)."))
+        << mesaje.aratate.last().toStdString();
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from ELEVI"), 3);
     EXPECT_EQ(Texte(*dm, "select VALOARE_TEXT as R from \"DATE\" where COD_CAMP = 'C_NUME' order by ID_ELEVI"),
               (QStringList{"POPESCU", "IONESCU", "DUMITRU"}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/EditorCampValoare.h"
+#include "valuerules/CaractereStocate.h"
 
 #include <QComboBox>
 
@@ -17,7 +18,7 @@ public:
     void LaAfisare() override;
     QString TextControl() const override { return camp_->currentText(); }
     void PuneTextStocat(const QString& text) override { camp_->setEditText(text); }
-    int CaractereStocate() const override { return 256; }
+    int CaractereStocate() const override { return CaractereText; }
 
     QComboBox* Camp() const { return camp_; }
 

@@ -22,6 +22,11 @@ QString TCititorRegistru::Text(int rand, int coloana) const
     return CurataText(TextAfisat(rand, coloana));
 }
 
+bool TCititorRegistru::FormulaFaraRezultat(int rand, int coloana) const
+{
+    return rand >= 0 && coloana >= 0 && rand <= UltimulRand() && coloana <= UltimaColoana() && FaraRezultat(rand, coloana);
+}
+
 QString TCititorRegistru::Text(QStringView referinta) const
 {
     int rand = 0;

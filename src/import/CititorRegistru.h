@@ -31,6 +31,9 @@ public:
 
     // The displayed text of a cell; empty outside the used range.
     QString Text(int rand, int coloana) const;
+    // Whether a cell holds a formula the workbook keeps no result for (written by a
+    // program that does not calculate): it shows nothing but is not empty.
+    bool FormulaFaraRezultat(int rand, int coloana) const;
     // The same, by an A1 reference such as "B7"; empty for a malformed one.
     QString Text(QStringView referinta) const;
 
@@ -49,6 +52,7 @@ protected:
     TCititorRegistru() = default;
     // The cell's displayed text, called only inside the used range.
     virtual QString TextAfisat(int rand, int coloana) const = 0;
+    virtual bool FaraRezultat(int /*rand*/, int /*coloana*/) const { return false; }
 };
 
 // Opens a .xls or .xlsx workbook, recognised by its content whatever its extension.

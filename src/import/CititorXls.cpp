@@ -189,6 +189,9 @@ void TCititorXls::VerificaInainte() const
     const QByteArray continut = fisier.readAll();
     const TFisierCompus compus(continut, cale_);
     const QList<QByteArray> fluxuri = compus.Fluxuri(u"Workbook") + compus.Fluxuri(u"Book");
+    // A .xlsx saved with a password is an encrypted package inside a compound document.
+    if (fluxuri.isEmpty() && compus.AreFlux(u"EncryptedPackage"))
+        throw EroareCitire(cale_, QStringLiteral("registrul este protejat cu parola"));
     if (fluxuri.isEmpty())
         throw EroareCitire(cale_, QStringLiteral("nu este un registru Excel (.xls sau .xlsx)"));
     for (const QByteArray& flux : fluxuri) {

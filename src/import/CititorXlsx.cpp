@@ -61,6 +61,11 @@ QString TCititorXlsx::TextAfisat(int rand, int coloana) const
     return foaie_ ? foaie_->Text(rand, coloana) : QString();
 }
 
+bool TCititorXlsx::FaraRezultat(int rand, int coloana) const
+{
+    return foaie_ && foaie_->FaraRezultat(rand, coloana);
+}
+
 QHash<QString, TCititorXlsx::TRelatie> TCititorXlsx::Relatii(const QString& sursa) const
 {
     const QString parte = sursa.isEmpty() ? QStringLiteral("_rels/.rels") : ParteRelatii(sursa);

@@ -27,6 +27,7 @@ public:
 
 protected:
     QString TextAfisat(int rand, int coloana) const override;
+    bool FaraRezultat(int rand, int coloana) const override;
 
 private:
     struct TRelatie {

@@ -3,6 +3,7 @@
 #include "import/CititorRegistru.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -99,6 +100,13 @@ QList<QByteArray> TFisierCompus::Fluxuri(QStringView nume) const
         }
     }
     return fluxuri;
+}
+
+bool TFisierCompus::AreFlux(QStringView nume) const
+{
+    return std::any_of(intrari_.begin(), intrari_.end(), [nume](const TIntrare& intrare) {
+        return intrare.tip == tipFlux && intrare.nume.compare(nume, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QByteArray TFisierCompus::Lant(quint32 start, const std::vector<quint32>& tabel, const QByteArray& sursa,

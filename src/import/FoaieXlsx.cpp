@@ -36,17 +36,30 @@ TFoaieXlsx::TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TSt
     Ordoneaza();
 }
 
-QString TFoaieXlsx::Text(int rand, int coloana) const
+const TFoaieXlsx::TCelula* TFoaieXlsx::Celula(int rand, int coloana) const
 {
     const quint64 cheie = Cheie(rand, coloana);
     const auto celula = std::lower_bound(celule_.begin(), celule_.end(), cheie,
                                          [](const TCelula& c, quint64 k) { return c.cheie < k; });
-    if (celula == celule_.end() || celula->cheie != cheie)
+    return celula == celule_.end() || celula->cheie != cheie ? nullptr : &*celula;
+}
+
+bool TFoaieXlsx::FaraRezultat(int rand, int coloana) const
+{
+    const TCelula* celula = Celula(rand, coloana);
+    return celula && celula->fel == TFel::FaraRezultat;
+}
+
+QString TFoaieXlsx::Text(int rand, int coloana) const
+{
+    const TCelula* celula = Celula(rand, coloana);
+    if (!celula)
         return {};
     switch (celula->fel) {
     case TFel::Numar: return stiluri_.Format(celula->index).Text(celula->numar, sistem1904_);
     case TFel::TextComun: return texteComune_.Text(celula->index);
     case TFel::TextPropriu: return textePropii_.Text(celula->index);
+    case TFel::FaraRezultat: return {};
     }
     return {};
 }
@@ -67,8 +80,12 @@ void TFoaieXlsx::CitesteCelula(TXmlParte& xml, int& rand, int& coloana)
     QString valoare;
     QString textInterior;
     bool areValoare = false;
+    bool areFormula = false;
     while (xml.Copil()) {
-        if (xml.Nume() == u"v") {
+        if (xml.Nume() == u"f") {
+            areFormula = true;
+            xml.Sari();
+        } else if (xml.Nume() == u"v") {
             valoare = xml.Text();
             areValoare = true;
         } else if (xml.Nume() == u"is") {
@@ -77,6 +94,11 @@ void TFoaieXlsx::CitesteCelula(TXmlParte& xml, int& rand, int& coloana)
         } else {
             xml.Sari();
         }
+    }
+    // Generators that do not calculate write formulas without a result.
+    if (areFormula && valoare.isEmpty() && textInterior.isEmpty()) {
+        Adauga(rand, coloana, TFel::FaraRezultat, 0);
+        return;
     }
     if (!areValoare)
         return;

@@ -20,11 +20,13 @@ public:
 
     // The displayed text of a cell, empty where the worksheet has none.
     QString Text(int rand, int coloana) const;
+    // Whether the cell holds a formula written without its result.
+    bool FaraRezultat(int rand, int coloana) const;
     int UltimulRand() const { return ultimulRand_; }
     int UltimaColoana() const { return ultimaColoana_; }
 
 private:
-    enum class TFel : quint8 { Numar, TextComun, TextPropriu };
+    enum class TFel : quint8 { Numar, TextComun, TextPropriu, FaraRezultat };
     struct TCelula {
         quint64 cheie;  // row and column, in reading order
         double numar;   // the value of a number cell
@@ -32,6 +34,7 @@ private:
         TFel fel;
     };
 
+    const TCelula* Celula(int rand, int coloana) const;
     void CitesteCelula(TXmlParte& xml, int& rand, int& coloana);
     void Adauga(int rand, int coloana, TFel fel, quint32 index, double numar = 0);
     void AdaugaText(int rand, int coloana, const QString& text);

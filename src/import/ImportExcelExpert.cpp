@@ -69,7 +69,8 @@ QString FaraParanteze(const QString& eticheta)
 TImportExcelExpert::TImportExcelExpert(TDm& dm, QWidget* parent)
     : QDialog(parent), Pagini(new QStackedWidget(this)), Inapoi(new QPushButton(QStringLiteral("Inapoi"), this)),
       Inainte(new QPushButton(QStringLiteral("Inainte"), this)), NumeFisier(new QLineEdit(this)), Foi(new QComboBox(this)),
-      ColoanaCnp(nullptr), Formulare(new QListWidget(this)), Scoala(new TAlegereScoala(this)), dm_(dm)
+      ColoanaCnp(nullptr), Formulare(new QListWidget(this)), Scoala(new TAlegereScoala(this)),
+      RanduriOmise(new QLabel(this)), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Import de date din Excel"));
     setFixedSize(665, 453);
@@ -124,6 +125,8 @@ TImportExcelExpert::TImportExcelExpert(TDm& dm, QWidget* parent)
     QWidget* final = PaginaText(QStringLiteral("Toate datele necesare au fost identificate"),
                                 {QStringLiteral("Scoala la care vor fi legati elevii preluati:")});
     static_cast<QVBoxLayout*>(final->layout())->insertWidget(2, Scoala);
+    RanduriOmise->setWordWrap(true);
+    static_cast<QVBoxLayout*>(final->layout())->insertWidget(3, RanduriOmise);
     Pagini->addWidget(final);
 
     QWidget* formulare = PaginaText(QStringLiteral("Bifati formularele (diplomele) pentru care preluati date"),
@@ -225,14 +228,26 @@ void TImportExcelExpert::CitesteFoaia()
         ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
     } cursor;
     registru_->AlegeFoaia(Foi->currentIndex());
-    bool taiata = false;
-    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &taiata);
+    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &detalii_,
+                              [this](int rand, int coloana) { return registru_->FormulaFaraRezultat(rand - 1, coloana); });
     Selectie = new TExcelSelectieColoana(this);
     Selectie->Incarca(Imagine);
+    RanduriOmise->setText(detalii_.RanduriFaraCnp.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Randuri fara un CNP de 13 cifre, care nu vor fi preluate: %1 (randurile %2).")
+                                    .arg(detalii_.RanduriFaraCnp.size()).arg(PrimeleRanduri(detalii_.RanduriFaraCnp)));
+    QStringList avertismente;
     // Only the first 999 rows of a sheet are read: say so rather than leave rows out silently.
-    if (taiata)
-        Mesaje::Avertizare(QStringLiteral("Foaia de calcul are date si dupa randul 999. Se preiau numai primele 999 de "
-                                          "randuri; impartiti lista in mai multe foi de calcul pentru restul."));
+    if (detalii_.Taiata)
+        avertismente << QStringLiteral("Foaia de calcul are date si dupa randul 999. Se preiau numai primele 999 de "
+                                       "randuri; impartiti lista in mai multe foi de calcul pentru restul.");
+    if (!detalii_.ColoaneFaraRezultat.isEmpty())
+        avertismente << QStringLiteral("Coloanele %1 au formule fara rezultat calculat (fisierul a fost scris de un program "
+                                       "care nu calculeaza formulele), asa ca se preiau goale. Deschideti fisierul intr-un "
+                                       "program de calcul tabelar si salvati-l: rezultatele vor fi completate.")
+                             .arg(detalii_.ColoaneFaraRezultat.join(QStringLiteral(", ")));
+    if (!avertismente.isEmpty())
+        Mesaje::Avertizare(avertismente.join(QStringLiteral("\n\n")));
 }
 
 void TImportExcelExpert::AlegeColoana(QLineEdit* caseta)
@@ -317,7 +332,8 @@ void TImportExcelExpert::Importa()
     std::vector<TMapareCamp> mapari;
     for (const TKelExcelImportFrame* camp : Campuri)
         mapari.push_back(camp->Mapare());
-    const TRezultatImport rezultat = ImportaElevi(dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa());
-    Mesaje::Informare(MesajImport(rezultat));
+    const TRezultatImport rezultat = ImportaElevi(dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa(), {},
+                                                  detalii_.Randuri);
+    Mesaje::Informare(MesajImport(rezultat, detalii_.RanduriFaraCnp));
     accept();
 }

@@ -37,7 +37,10 @@ void Raporteaza(int numar)
 void Importa(TDm& dm)
 {
     ImportaElevi(dm, Registru2000::Imagine(), QStringLiteral("A"), Registru2000::Mapari(), std::nullopt,
-                 [](const TRezultatImport& r) { Raporteaza(r.preluati); });
+                 [](const TRezultatImport& r) {
+                     Raporteaza(r.preluati);
+                     return true;
+                 });
 }
 
 TEditorCampValoare* Editor(TAdaugaElev& dialog, const char* camp)
