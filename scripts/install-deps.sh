@@ -9,7 +9,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  libfreexl-dev libminizip-dev python3-xlwt
+  libminizip-dev python3-xlwt
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 #include "import/CititorXlsx.h"
 
 #include "import/FoaieXlsx.h"
+#include "import/StiluriXlsx.h"
 #include "import/XmlParte.h"
 
 #include <QDir>
@@ -46,24 +47,9 @@ void TCititorXlsx::AlegeFoaia(int index)
     foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_);
 }
 
-int TCititorXlsx::UltimulRand() const
+const TCeluleFoaie* TCititorXlsx::Celule() const
 {
-    return foaie_ ? foaie_->UltimulRand() : -1;
-}
-
-int TCititorXlsx::UltimaColoana() const
-{
-    return foaie_ ? foaie_->UltimaColoana() : -1;
-}
-
-QString TCititorXlsx::TextAfisat(int rand, int coloana) const
-{
-    return foaie_ ? foaie_->Text(rand, coloana) : QString();
-}
-
-bool TCititorXlsx::FaraRezultat(int rand, int coloana) const
-{
-    return foaie_ && foaie_->FaraRezultat(rand, coloana);
+    return foaie_ ? &foaie_->Celule() : nullptr;
 }
 
 QHash<QString, TCititorXlsx::TRelatie> TCititorXlsx::Relatii(const QString& sursa) const
@@ -116,7 +102,7 @@ void TCititorXlsx::CitesteRegistrul(const QString& parte)
     const QString stiluri = Tinta(relatii, u"/styles");
     if (!stiluri.isEmpty()) {
         TXmlParte xmlStiluri(cale_, stiluri);
-        stiluri_ = TStiluriXlsx(xmlStiluri);
+        stiluri_ = CitesteStiluriXlsx(xmlStiluri);
     }
 }
 

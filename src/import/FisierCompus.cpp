@@ -71,7 +71,7 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
     const QByteArray director = LantMare(U32(a + 0x30), faraMarime);
     for (qsizetype p = 0; p + marimeIntrare <= director.size(); p += marimeIntrare) {
         const char* e = director.constData() + p;
-        // The name fills at most its 64-byte field; FreeXL converts as many bytes as the length says.
+        // The name fills at most its 64-byte field; a longer length would read past it.
         const quint16 octetiNume = qFromLittleEndian<quint16>(e + 0x40);
         if (octetiNume > 64)
             Deteriorat();
