@@ -3,10 +3,12 @@
 #include "import/ExcelSelectieColoana.h"
 #include "import/ImportExcelExpert.h"
 #include "import/KelExcelImportFrame.h"
+#include "import/ProgresImport.h"
 #include "support/BazaTest.h"
 #include "support/DialogModal.h"
 #include "support/MesajeTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace BazaTest;
@@ -160,6 +163,50 @@ TEST_F(ImportExpertTest, FieldsOfFormsNotTickedArePassedAndSkipped)
     EXPECT_TRUE(w.Campuri.back()->Omis->isChecked());
     EXPECT_EQ(w.Campuri.back()->CodFormular(), "AltaDiploma");
     EXPECT_FALSE(w.Campuri.front()->Omis->isChecked());
+}
+
+TEST_F(ImportExpertTest, TheRunShowsItsProgressAndOpresteStopsAfterTheCommittedRow)
+{
+    TImportExcelExpert w(*dm);
+    w.Formulare->item(0)->setCheckState(Qt::Checked);
+    Inainte(w);
+    Inainte(w);
+    w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
+    w.Foi->setCurrentIndex(0);
+    Inainte(w);
+    w.ColoanaCnp->setText("C");
+    for (TKelExcelImportFrame* c : w.Campuri)
+        c->Omis->setChecked(true);
+    Camp(w, "Merovat.FATA.C_NUME")->Omis->setChecked(false);
+    Camp(w, "Merovat.FATA.C_NUME")->Coloana->setText("B");
+    for (int i = 0; i < 20 && Pagina(w) != 3; ++i)
+        Inainte(w);
+    ASSERT_EQ(Pagina(w), 3);
+
+    // The user presses "Opreste" while the first row is written.
+    QString titlu;
+    QString eticheta;
+    QString buton;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* fereastra : QApplication::topLevelWidgets()) {
+            auto* progres = qobject_cast<TProgresImport*>(fereastra);
+            if (!progres || !progres->isVisible())
+                continue;
+            titlu = progres->windowTitle();
+            eticheta = progres->labelText();
+            for (QPushButton* b : progres->findChildren<QPushButton*>())
+                buton = b->text();
+            progres->cancel();
+        }
+    });
+    Inainte(w);
+    EXPECT_EQ(titlu, "Preluare din Excel");
+    EXPECT_EQ(buton, "Opreste");
+    EXPECT_EQ(eticheta, "Randuri preluate: 1 din 3\nPOPESCU ION");
+    EXPECT_EQ(mesaje.aratate.last(), "Preluarea din Excel a fost oprita inainte de ultimul rand\nElevi preluati: 1.\n"
+                                     "Randuri fara un CNP de 13 cifre, nepreluate: 3 (randurile 1, 2, 6).");
+    EXPECT_EQ(Intreg(*dm, "select count(*) as R from ELEVI"), 1);
+    EXPECT_FALSE(dm->Tr.InTransaction());
 }
 
 TEST_F(ImportExpertTest, AFileThatIsNotAWorkbookKeepsTheWizardWhereItWas)

@@ -57,9 +57,7 @@ TProfilImport ProfilImport(TDm& dm)
 // Where a mapping's value comes from, as the messages name it.
 QString Locul(const TMapareCamp& mapare)
 {
-    const bool dinColoana = mapare.Metoda == TMapareCamp::DinColoana || mapare.Metoda == TMapareCamp::PrimaParte
-                            || mapare.Metoda == TMapareCamp::ADouaParte;
-    return dinColoana ? QStringLiteral("coloana %1 (campul %2)").arg(mapare.Coloana, mapare.Referinta)
+    return mapare.CuColoana() ? QStringLiteral("coloana %1 (campul %2)").arg(mapare.Coloana, mapare.Referinta)
                       : QStringLiteral("campul %1").arg(mapare.Referinta);
 }
 

@@ -12,6 +12,7 @@
 #include "import/ExcelSelectieColoana.h"
 #include "import/ImportElevi.h"
 #include "import/KelExcelImportFrame.h"
+#include "import/ProgresImport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,21 @@ QString FaraParanteze(const QString& eticheta)
             rezultat += c;
     }
     return rezultat;
+}
+
+// The column the graduates' names come from, for the progress window: the first
+// mapped column of a name field.
+const TColoanaExcel* ColoanaNumelui(const TListaColoaneExcel& imagine, const std::vector<TMapareCamp>& mapari)
+{
+    for (const TMapareCamp& m : mapari) {
+        if (m.Omis || !m.CuColoana() || !m.Referinta.section(u'.', 2).contains(QStringLiteral("NUME")))
+            continue;
+        for (const TColoanaExcel& c : imagine) {
+            if (c.Nume == m.Coloana)
+                return &c;
+        }
+    }
+    return nullptr;
 }
 
 }
@@ -269,9 +285,7 @@ void TImportExcelExpert::ApasaInainte()
         throw EMerovat(QStringLiteral("Va rugam selectati coloana de pe care se vor prelua date pentru CNP"));
     if (pagina >= PrimulCamp) {
         const TMapareCamp m = Campuri[pagina - PrimulCamp]->Mapare();
-        const bool cuColoana = m.Metoda == TMapareCamp::DinColoana || m.Metoda == TMapareCamp::PrimaParte
-                               || m.Metoda == TMapareCamp::ADouaParte;
-        if (!m.Omis && cuColoana && m.Coloana.isEmpty())
+        if (!m.Omis && m.CuColoana() && m.Coloana.isEmpty())
             throw EMerovat(QStringLiteral("Va rog selectati coloana din care voi prelua datele"));
     }
     switch (pagina) {
@@ -332,8 +346,17 @@ void TImportExcelExpert::Importa()
     std::vector<TMapareCamp> mapari;
     for (const TKelExcelImportFrame* camp : Campuri)
         mapari.push_back(camp->Mapare());
-    const TRezultatImport rezultat = ImportaElevi(dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa(), {},
-                                                  detalii_.Randuri);
+    const int randuri = Imagine.empty() ? 0 : int(Imagine.front().Texte.size());
+    const TColoanaExcel* coloanaNume = ColoanaNumelui(Imagine, mapari);
+    TProgresImport progres(randuri, this);
+    const TRezultatImport rezultat = ImportaElevi(
+        dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa(),
+        [&](const TRezultatImport& pana) {
+            const int rand = pana.preluati + pana.faraCnp - 1;
+            return progres.DupaRand(pana, coloanaNume ? coloanaNume->Texte.value(rand) : QString());
+        },
+        detalii_.Randuri);
+    progres.close();
     Mesaje::Informare(MesajImport(rezultat, detalii_.RanduriFaraCnp));
     accept();
 }
