@@ -37,6 +37,17 @@ protected:
         mesaje.aratate.clear();
         Mesaje::Protejat([&w] { w.ApasaInainte(); });
     }
+    // Ticks the first form, reads the test workbook's first sheet and takes column C for the CNP.
+    void PanaLaColoanaCnp(TImportExcelExpert& w)
+    {
+        w.Formulare->item(0)->setCheckState(Qt::Checked);
+        Inainte(w);
+        Inainte(w);
+        w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
+        w.Foi->setCurrentIndex(0);
+        Inainte(w);
+        w.ColoanaCnp->setText("C");
+    }
     static TKelExcelImportFrame* Camp(TImportExcelExpert& w, const char* referinta)
     {
         for (TKelExcelImportFrame* c : w.Campuri) {
@@ -148,13 +159,7 @@ TEST_F(ImportExpertTest, FieldsOfFormsNotTickedArePassedAndSkipped)
     TImportExcelExpert w(*dm);
     ASSERT_EQ(w.Formulare->count(), 2);
     EXPECT_EQ(w.Formulare->item(1)->text(), " Alta Diploma");
-    w.Formulare->item(0)->setCheckState(Qt::Checked);
-    Inainte(w);
-    Inainte(w);
-    w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
-    w.Foi->setCurrentIndex(0);
-    Inainte(w);
-    w.ColoanaCnp->setText("C");
+    PanaLaColoanaCnp(w);
     for (TKelExcelImportFrame* c : w.Campuri)
         c->Coloana->setText("B");
     for (int i = 0; i < 20 && Pagina(w) != 3; ++i)
@@ -168,13 +173,7 @@ TEST_F(ImportExpertTest, FieldsOfFormsNotTickedArePassedAndSkipped)
 TEST_F(ImportExpertTest, TheRunShowsItsProgressAndOpresteStopsAfterTheCommittedRow)
 {
     TImportExcelExpert w(*dm);
-    w.Formulare->item(0)->setCheckState(Qt::Checked);
-    Inainte(w);
-    Inainte(w);
-    w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
-    w.Foi->setCurrentIndex(0);
-    Inainte(w);
-    w.ColoanaCnp->setText("C");
+    PanaLaColoanaCnp(w);
     for (TKelExcelImportFrame* c : w.Campuri)
         c->Omis->setChecked(true);
     Camp(w, "Merovat.FATA.C_NUME")->Omis->setChecked(false);
