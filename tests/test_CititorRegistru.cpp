@@ -1,5 +1,6 @@
 #include "import/CititorRegistru.h"
 #include "import/ImagineFoaie.h"
+#include "support/Registru2000.h"
 
 #include <QDir>
 #include <QMap>
@@ -392,6 +393,18 @@ TEST(CititorRegistruXls, KeepsALeadingZeroWidthNoBreakSpaceInNamesAndTexts)
     const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("text_feff.xls"), 0);
     EXPECT_EQ(registru->NumeFoi(), QStringList{QStringLiteral("\ufeffFoaie")});
     EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("\ufeffPopescu"));
+}
+
+TEST(CititorRegistru, ALongReadingTellsHowManyCellsItHasRead)
+{
+    for (const QString& cale : {Registru2000::Cale(), Registru2000::CaleXlsx()}) {
+        const std::unique_ptr<TCititorRegistru> registru = DeschideRegistru(cale);
+        QList<qsizetype> auzite;
+        registru->SetProgres([&auzite](qsizetype celule) { auzite << celule; });
+        registru->AlegeFoaia(0);
+        // 20,010 cells: heard every 4,096.
+        EXPECT_EQ(auzite, (QList<qsizetype>{4096, 8192, 12288, 16384})) << cale.toStdString();
+    }
 }
 
 TEST(CititorRegistruXls, HugeDeclaredSheetsAndFarDatesCostOnlyTheirCells)

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-TCeluleFoaie::TCeluleFoaie(const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904)
-    : texteComune_(texteComune), stiluri_(stiluri), sistem1904_(sistem1904)
+TCeluleFoaie::TCeluleFoaie(const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904, TProgres progres)
+    : texteComune_(texteComune), stiluri_(stiluri), sistem1904_(sistem1904), progres_(std::move(progres))
 {
 }
 
@@ -38,6 +38,8 @@ void TCeluleFoaie::AdaugaFaraRezultat(int rand, int coloana)
 void TCeluleFoaie::Adauga(int rand, int coloana, TFel fel, quint32 index, double numar)
 {
     celule_.push_back({Cheie(rand, coloana), numar, index, fel});
+    if (progres_ && qsizetype(celule_.size()) % PasProgres == 0)
+        progres_(qsizetype(celule_.size()));
 }
 
 void TCeluleFoaie::Incheie()

@@ -14,10 +14,14 @@ class TCeluleFoaie {
 public:
     // Bounds the memory a worksheet may take: about 24 bytes per cell.
     static constexpr qsizetype CeluleMaxime = 5'000'000;
+    // How often, in cells, a long reading reports how far it got.
+    static constexpr qsizetype PasProgres = 4096;
+    // Hears the number of cells read so far.
+    using TProgres = std::function<void(qsizetype celule)>;
 
     // Shared-string cells take their (trimmed) text from `texteComune`. Both
-    // lists must outlive the cells.
-    TCeluleFoaie(const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904);
+    // lists must outlive the cells. `progres`, when given, hears every PasProgres cells.
+    TCeluleFoaie(const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904, TProgres progres = {});
 
     // Whether no more cells may be added.
     bool Plina() const { return qsizetype(celule_.size()) >= CeluleMaxime; }
@@ -54,6 +58,7 @@ private:
     const TListaTexte& texteComune_;
     const TStiluriCelule& stiluri_;
     bool sistem1904_;
+    TProgres progres_;
     TListaTexte textePropii_;
     std::vector<TCelula> celule_;
     int ultimulRand_ = -1;

@@ -27,6 +27,8 @@ public:
     virtual QStringList NumeFoi() const = 0;
     // Makes the worksheet at `index` (in NumeFoi order) the one read by Text.
     virtual void AlegeFoaia(int index) = 0;
+    // Hears how many cells AlegeFoaia has read, every few thousand: a long reading can show it.
+    void SetProgres(std::function<void(qsizetype celule)> progres) { progres_ = std::move(progres); }
     // The last row and column holding a non-empty text; -1 when the chosen
     // worksheet is empty or none is chosen yet.
     int UltimulRand() const;
@@ -57,6 +59,8 @@ protected:
     TCititorRegistru() = default;
     // The cells of the chosen worksheet, none when no worksheet is chosen.
     virtual const TCeluleFoaie* Celule() const = 0;
+
+    std::function<void(qsizetype)> progres_;
 };
 
 // Opens a .xls or .xlsx workbook, recognised by its content whatever its extension.

@@ -123,7 +123,7 @@ void TCititorXls::AlegeFoaia(int index)
     if (index < 0 || index >= nume_.size())
         throw EroareCitire(cale_, QStringLiteral("registrul nu are foaia cu numarul %1").arg(index + 1));
     foaie_.reset();
-    auto foaie = std::make_unique<TCeluleFoaie>(texteComune_, stiluri_, sistem1904_);
+    auto foaie = std::make_unique<TCeluleFoaie>(texteComune_, stiluri_, sistem1904_, progres_);
     TFluxBiff flux(flux_, cale_);
     CitesteFoaieXls(flux, inceputuri_[index], texteComune_.Numar(), *foaie);
     foaie_ = std::move(foaie);

@@ -44,7 +44,7 @@ void TCititorXlsx::AlegeFoaia(int index)
         throw EroareCitire(cale_, QStringLiteral("registrul nu are foaia cu numarul %1").arg(index + 1));
     foaie_.reset();
     TXmlParte xml(cale_, parti_[index]);
-    foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_);
+    foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_, progres_);
 }
 
 const TCeluleFoaie* TCititorXlsx::Celule() const

@@ -5,8 +5,9 @@
 
 #include <QDateTime>
 
-TFoaieXlsx::TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904)
-    : texteComune_(texteComune.Numar()), sistem1904_(sistem1904), celule_(texteComune, stiluri, sistem1904)
+TFoaieXlsx::TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904,
+                       TCeluleFoaie::TProgres progres)
+    : texteComune_(texteComune.Numar()), sistem1904_(sistem1904), celule_(texteComune, stiluri, sistem1904, std::move(progres))
 {
     while (xml.Urmatorul()) {
         if (xml.Nume() != u"sheetData")

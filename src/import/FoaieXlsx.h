@@ -10,7 +10,8 @@ class TFoaieXlsx {
 public:
     // Reads the worksheet; shared-string cells take their (trimmed) text from
     // `texteComune`. Both lists must outlive the worksheet.
-    TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904);
+    TFoaieXlsx(TXmlParte& xml, const TListaTexte& texteComune, const TStiluriCelule& stiluri, bool sistem1904,
+               TCeluleFoaie::TProgres progres = {});
 
     const TCeluleFoaie& Celule() const { return celule_; }
 

@@ -16,12 +16,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -240,9 +242,25 @@ void TImportExcelExpert::CitesteFoaia()
     if (!registru_ || Foi->currentIndex() < 0)
         throw EMerovat(QStringLiteral("Va rugam deschideti un fisier XLS si alegeti foaia de calcul de pe care se va face importul"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Cursor {
-        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
-    } cursor;
+    // A reading that lasts over a second shows how many cells it has read.
+    QProgressDialog citire(QStringLiteral("Se citeste foaia de calcul..."), QString(), 0, 0, this);
+    citire.setWindowTitle(windowTitle());
+    citire.setCancelButton(nullptr);
+    citire.setWindowModality(Qt::ApplicationModal);
+    citire.setMinimumDuration(1000);
+    citire.setValue(0);
+    registru_->SetProgres([&citire](qsizetype celule) {
+        citire.setLabelText(QStringLiteral("Se citeste foaia de calcul: %1 celule citite...").arg(celule));
+        QCoreApplication::processEvents();
+    });
+    struct TSfarsitCitire {
+        TCititorRegistru& registru;
+        ~TSfarsitCitire()
+        {
+            registru.SetProgres({});
+            QGuiApplication::restoreOverrideCursor();
+        }
+    } sfarsit{*registru_};
     registru_->AlegeFoaia(Foi->currentIndex());
     Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &detalii_,
                               [this](int rand, int coloana) { return registru_->FormulaFaraRezultat(rand - 1, coloana); });
