@@ -50,6 +50,22 @@ TEST(FormatNumar, ShowsValuesAsARomanianSpreadsheetDoes)
             << caz.cod << " " << caz.valoare;
 }
 
+TEST(FormatNumar, AnyCodeGivesATextWithoutFailing)
+{
+    // Codes mixing every kind of token in odd orders, as a damaged or hostile workbook may hold.
+    const QString litere = QStringLiteral("0#?.,%E+-/ @;[]\"_*dmyhsAPM:General$<>=1h");
+    quint32 stare = 12345;
+    const auto urmator = [&stare] { return stare = stare * 1103515245u + 12345u; };
+    for (int i = 0; i < 20000; ++i) {
+        QString cod;
+        for (int n = int(urmator() % 12); n > 0; --n)
+            cod += litere[int(urmator() >> 8) % litere.size()];
+        const TFormatNumar format(cod);
+        for (const double valoare : {0.0, -1.5, 0.75, 36965.6, 1e300, -1e-300})
+            EXPECT_LE(format.Text(valoare).size(), 4096) << cod.toStdString();
+    }
+}
+
 TEST(FormatNumar, BuiltInFormatsAndThe1904Calendar)
 {
     const std::pair<int, const char*> predefinite[] = {

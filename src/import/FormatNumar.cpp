@@ -20,8 +20,8 @@ constexpr int cifreSemnificative = 15;
 constexpr double serialMaxim = 2958466.0;
 // Excel's own limit on the digits a format may ask for.
 constexpr int cifreFormatMaxim = 30;
-// Fractions look for denominators of at most this many digits.
-constexpr int cifreNumitorMaxime = 4;
+// Fractions look for denominators of at most this many digits, as spreadsheets do.
+constexpr int cifreNumitorMaxime = 3;
 
 const QString diezuri = QStringLiteral("########");
 
@@ -465,6 +465,7 @@ QString TFormatNumar::TCod::TSectiune::TextCalendar(double valoare, bool sistem1
     QString text;
     for (const TElement& e : elemente) {
         const qsizetype n = e.text.size();
+        const int latime = int(std::min<qsizetype>(n, cifreFormatMaxim));
         switch (e.tip) {
         case TTip::Zi:
             text += n <= 2 ? doua(zi, n) : n == 3 ? QString::fromUtf16(zile[ziSaptamana]).left(3) : QString::fromUtf16(zile[ziSaptamana]);
@@ -488,9 +489,9 @@ QString TFormatNumar::TCod::TSectiune::TextCalendar(double valoare, bool sistem1
             text += e.text == u"a/p" ? (ora < 12 ? QStringLiteral("a") : QStringLiteral("p"))
                                      : (ora < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
             break;
-        case TTip::OreScurse: text += QStringLiteral("%1").arg(secundeTotale / 3600, int(n), 10, QLatin1Char('0')); break;
-        case TTip::MinuteScurse: text += QStringLiteral("%1").arg(secundeTotale / 60, int(n), 10, QLatin1Char('0')); break;
-        case TTip::SecundeScurse: text += QStringLiteral("%1").arg(secundeTotale, int(n), 10, QLatin1Char('0')); break;
+        case TTip::OreScurse: text += QStringLiteral("%1").arg(secundeTotale / 3600, latime, 10, QLatin1Char('0')); break;
+        case TTip::MinuteScurse: text += QStringLiteral("%1").arg(secundeTotale / 60, latime, 10, QLatin1Char('0')); break;
+        case TTip::SecundeScurse: text += QStringLiteral("%1").arg(secundeTotale, latime, 10, QLatin1Char('0')); break;
         case TTip::General: text += TFormatNumar::General(valoare); break;
         default: text += e.text; break;
         }
@@ -581,7 +582,7 @@ QString TFormatNumar::TCod::TSectiune::TextNumar(double valoare, bool cuSemn) co
         while (intreg.startsWith('0'))
             intreg.remove(0, 1);
         intregi = UmpleDinDreapta(locuri, QString::fromLatin1(intreg));
-        for (int k = 0; k < zecimale; ++k)
+        for (qsizetype k = 0; k < fractie.size(); ++k)
             fractii.push_back(QString(QLatin1Char(fractie[k])));
         const QString litereExponent = QString::number(std::abs(e));
         exponent = UmpleDinDreapta(Substituenti(TTip::CifraExponent), litereExponent);
@@ -619,31 +620,33 @@ QString TFormatNumar::TCod::TSectiune::TextNumar(double valoare, bool cuSemn) co
         intregi[0] = Grupeaza(tot);
     }
 
+    // The next text of a kind; a code may mix kinds oddly ("0.0 ?/?"), so none is assumed present.
+    const auto urmatorul = [](const std::vector<QString>& texte, size_t& i) { return i < texte.size() ? texte[i++] : QString(); };
     QString text;
     size_t iIntreg = 0, iFractie = 0, iExponent = 0, iNumarator = 0, iNumitor = 0;
     const bool faraCifre = Numar(TTip::Intreg) + zecimale + Numar(TTip::Numarator) == 0;
     for (const TElement& e : elemente) {
         switch (e.tip) {
         case TTip::Intreg:
-            text += iIntreg < intregi.size() ? intregi[iIntreg++] : QString();
+            text += urmatorul(intregi, iIntreg);
             break;
         case TTip::Virgula:
             if (Numar(TTip::Intreg) == 0 && !intregi.empty())
                 text += intregi[0];
             text += QLatin1Char(',');
             break;
-        case TTip::Zecimala: text += fractii[iFractie++]; break;
+        case TTip::Zecimala: text += urmatorul(fractii, iFractie); break;
         case TTip::Exponent:
             text += QLatin1Char('E') + (e.text.endsWith(u'+') || semnExponent == u"-" ? semnExponent : QString());
             break;
-        case TTip::CifraExponent: text += exponent[iExponent++]; break;
+        case TTip::CifraExponent: text += urmatorul(exponent, iExponent); break;
         case TTip::Numarator: {
-            const QString t = numarator[iNumarator++];
+            const QString t = urmatorul(numarator, iNumarator);
             text += faraFractie ? QString(t.size(), u' ') : t;
             break;
         }
         case TTip::Numitor: {
-            const QString t = numitor[iNumitor++];
+            const QString t = urmatorul(numitor, iNumitor);
             text += faraFractie ? QString(t.size(), u' ') : t;
             break;
         }
