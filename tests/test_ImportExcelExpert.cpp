@@ -37,15 +37,20 @@ protected:
         mesaje.aratate.clear();
         Mesaje::Protejat([&w] { w.ApasaInainte(); });
     }
-    // Ticks the first form, reads the test workbook's first sheet and takes column C for the CNP.
-    void PanaLaColoanaCnp(TImportExcelExpert& w)
+    // Ticks the first form and reads the first sheet of the workbook at `cale`.
+    void CitesteFoaia(TImportExcelExpert& w, const QString& cale)
     {
         w.Formulare->item(0)->setCheckState(Qt::Checked);
         Inainte(w);
         Inainte(w);
-        w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
+        w.DeschideFisier(cale);
         w.Foi->setCurrentIndex(0);
         Inainte(w);
+    }
+    // The same with the test workbook, taking column C for the CNP.
+    void PanaLaColoanaCnp(TImportExcelExpert& w)
+    {
+        CitesteFoaia(w, QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
         w.ColoanaCnp->setText("C");
     }
     static TKelExcelImportFrame* Camp(TImportExcelExpert& w, const char* referinta)
@@ -206,6 +211,18 @@ TEST_F(ImportExpertTest, TheRunShowsItsProgressAndOpresteStopsAfterTheCommittedR
                                      "Randuri fara un CNP de 13 cifre, nepreluate: 3 (randurile 1, 2, 6).");
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from ELEVI"), 1);
     EXPECT_FALSE(dm->Tr.InTransaction());
+}
+
+TEST_F(ImportExpertTest, ColumnsOfFormulasWithoutResultsAreNamed)
+{
+    TImportExcelExpert w(*dm);
+    CitesteFoaia(w, QStringLiteral(MEROVAT_FIXTURES "/formule_fara_rezultat.xlsx"));
+    ASSERT_EQ(Pagina(w), 2);
+    EXPECT_EQ(w.Imagine.size(), 4u);
+    EXPECT_EQ(mesaje.aratate,
+              QStringList{"Coloanele B, C au formule fara rezultat calculat (fisierul a fost scris de un program care nu "
+                          "calculeaza formulele), asa ca se preiau goale. Deschideti fisierul intr-un program de calcul "
+                          "tabelar si salvati-l: rezultatele vor fi completate."});
 }
 
 TEST_F(ImportExpertTest, AFileThatIsNotAWorkbookKeepsTheWizardWhereItWas)
