@@ -1,11 +1,14 @@
-// Speed of the spreadsheet import: a 2,000-row workbook with 10 mapped columns
-// into a database that already holds 5,000 graduates.
+// Speed of the spreadsheet import: a 2,000-row workbook (.xls and .xlsx) with 10
+// mapped columns into a database that already holds 5,000 graduates, with and
+// without the progress window the user sees.
 #include "bench/BazaPlina.h"
 #include "support/Registru2000.h"
 #include "import/CititorRegistru.h"
 #include "import/ImagineFoaie.h"
 #include "import/ImportElevi.h"
+#include "import/ProgresImport.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,33 +33,55 @@ void BM_CitireFoaie2000Randuri(benchmark::State& state)
 }
 BENCHMARK(BM_CitireFoaie2000Randuri)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CitireToate2000Randuri(benchmark::State& state)
+// Every row of the workbook through the reader: within 50 ms for each format.
+void BM_CitireToate2000Randuri(benchmark::State& state, QString (*cale)())
 {
     for (auto _ : state) {
-        if (Registru2000::Imagine()[0].Texte.size() != 2000)
+        if (Registru2000::Imagine(cale())[0].Texte.size() != 2000)
             state.SkipWithError("unexpected sheet image");
     }
 }
-BENCHMARK(BM_CitireToate2000Randuri)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CitireToate2000Randuri, xls, &Registru2000::Cale)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CitireToate2000Randuri, xlsx, &Registru2000::CaleXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole run: reading all rows, then 2,000 new graduates with 10 mapped fields each.
-void BM_Import2000RanduriPeste5000Elevi(benchmark::State& state)
+// The whole run: reading all rows, then 2,000 new graduates with 10 mapped fields
+// each, within 10 s; with the progress window shown and kept responsive after every row.
+void BM_Import2000RanduriPeste5000Elevi(benchmark::State& state, bool cuFereastra)
 {
     const std::vector<TMapareCamp> mapari = Registru2000::Mapari();
     for (auto _ : state) {
         state.PauseTiming();
         auto baza = std::make_unique<TBazaPlina>();
         state.ResumeTiming();
-        const TRezultatImport rezultat = ImportaElevi(*baza->dm, Registru2000::Imagine(), QStringLiteral("A"), mapari, std::nullopt);
+        const TListaColoaneExcel imagine = Registru2000::Imagine();
+        std::unique_ptr<TProgresImport> progres = cuFereastra ? std::make_unique<TProgresImport>(2000, nullptr) : nullptr;
+        const TRezultatImport rezultat = ImportaElevi(*baza->dm, imagine, QStringLiteral("A"), mapari, std::nullopt,
+                                                      [&](const TRezultatImport& pana) {
+                                                          return !progres || progres->DupaRand(pana, imagine[1].Texte.value(pana.preluati - 1));
+                                                      });
         if (rezultat.preluati != 2000)
             state.SkipWithError("not every row was imported");
         state.PauseTiming();
+        progres.reset();
         baza.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Import2000RanduriPeste5000Elevi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_Import2000RanduriPeste5000Elevi, fara_fereastra, false)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_Import2000RanduriPeste5000Elevi, cu_fereastra_progres, true)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // The progress window needs a platform: offscreen unless one is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicatie(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -21,8 +21,7 @@ ruleaza() {
   cp -R "fuzz/$nume/corpus/." "$lucru/corpus/"
   local corpusuri=("$lucru/corpus")
   [ -d "fuzz/$nume/regresii" ] && corpusuri+=("fuzz/$nume/regresii")
-  # A finding in a child process (the .xls reader runs FreeXL in one) leaves its
-  # artefact without stopping the run: any artefact counts.
+  # Any artefact left by the run counts as a finding.
   if "build-fuzz/fuzz/fuzz_$nume" "${corpusuri[@]}" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$lucru/artefacte/" -print_final_stats=1 >"$lucru/log" 2>&1 \
       && [ -z "$(ls -A "$lucru/artefacte")" ]; then

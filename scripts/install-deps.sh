@@ -6,7 +6,7 @@ set -euo pipefail
 
 # The headers the build includes: the C library's (build-essential), Qt 6
 # (find_package Qt6), firebird/Interface.h and iberror.h (firebird-dev),
-# freexl.h and minizip/*.h through pkg-config, zlib.h (included by minizip's
+# minizip/*.h through pkg-config, zlib.h (included by minizip's
 # headers), gtest (find_package GTest) and benchmark (find_package benchmark).
 packages=(
   build-essential cmake pkg-config
@@ -14,7 +14,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  libfreexl-dev libminizip-dev zlib1g-dev python3-xlwt
+  libminizip-dev zlib1g-dev python3-xlwt
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev

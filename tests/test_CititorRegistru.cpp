@@ -1,6 +1,9 @@
 #include "import/CititorRegistru.h"
+#include "import/ImagineFoaie.h"
+#include "support/Registru2000.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -188,6 +191,82 @@ TEST_P(CititorRegistruFormate, RefusesAWorksheetThatIsNotThere)
 INSTANTIATE_TEST_SUITE_P(CititorRegistru, CititorRegistruFormate, testing::Values("registru.xls", "registru.xlsx"));
 
 // ---------------------------------------------------------------------------
+// Workbooks saved by a spreadsheet program show what that program showed
+// (tools/registre_calc.py made them and the expected texts beside them)
+
+// The expected texts of a sheet: A1 reference -> text, from <name>.<sheet>.tsv.
+QMap<QString, QString> Asteptate(const QString& cale)
+{
+    QMap<QString, QString> celule;
+    const QString continut = QString::fromUtf8(Continut(cale));
+    for (const QString& linie : continut.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = linie.indexOf(u'\t');
+        QString text;
+        for (qsizetype i = tab + 1; i < linie.size(); ++i) {
+            if (linie[i] == u'\\' && i + 1 < linie.size()) {
+                const QChar c = linie[++i];
+                text += c == u't' ? QChar(u'\t') : c == u'n' ? QChar(u'\n') : c;
+            } else {
+                text += linie[i];
+            }
+        }
+        celule.insert(linie.left(tab), text);
+    }
+    return celule;
+}
+
+class CititorRegistruCalc : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(CititorRegistruCalc, ShowsEveryCellAsTheSpreadsheetProgramShowedIt)
+{
+    const auto [nume, tip] = GetParam();
+    const QString baza = Fixtura(QStringLiteral("calc/") + QString::fromLatin1(nume));
+    const std::unique_ptr<TCititorRegistru> registru = DeschideRegistru(baza + QLatin1Char('.') + QString::fromLatin1(tip));
+    for (int foaie = 0; foaie < registru->NumeFoi().size(); ++foaie) {
+        registru->AlegeFoaia(foaie);
+        const QMap<QString, QString> asteptate = Asteptate(baza + QStringLiteral(".%1.tsv").arg(foaie + 1));
+        ASSERT_FALSE(asteptate.isEmpty()) << foaie;
+        for (auto celula = asteptate.cbegin(); celula != asteptate.cend(); ++celula)
+            EXPECT_EQ(registru->Text(celula.key()), celula.value()) << tip << " " << foaie << " " << celula.key().toStdString();
+        // Nothing shows where the program showed nothing.
+        registru->PentruFiecareCelula([&](int rand, int coloana, const QString& text) {
+            const QString referinta = TCititorRegistru::NumeColoana(coloana) + QString::number(rand + 1);
+            EXPECT_TRUE(asteptate.contains(referinta)) << tip << " " << foaie << " " << referinta.toStdString() << ": " << text.toStdString();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CititorRegistru, CititorRegistruCalc,
+                         testing::Values(std::pair{"clasa", "xls"}, std::pair{"clasa", "xlsx"}, std::pair{"data1904", "xls"},
+                                         std::pair{"data1904", "xlsx"}));
+
+TEST(CititorRegistruCalc, AClassListAsASecretariatKeepsIt)
+{
+    for (const char* tip : {"xls", "xlsx"}) {
+        const std::unique_ptr<TCititorRegistru> registru =
+            DeschideRegistru(Fixtura(QStringLiteral("calc/clasa.") + QString::fromLatin1(tip)));
+        // The hidden sheet is listed in its place.
+        EXPECT_EQ(registru->NumeFoi(), (QStringList{"Catalog", "Ascunsa", "Formate"})) << tip;
+        registru->AlegeFoaia(0);
+        // The merged title, the formulas' cached results, the CNPs as formatted, the long remark.
+        EXPECT_EQ(registru->Text(u"A1"), "Situatia scolara a clasei a XII-a B");
+        EXPECT_EQ(registru->Text(u"E4"), "9,38") << tip;
+        EXPECT_EQ(registru->Text(u"F6"), "Repetent") << tip;
+        EXPECT_EQ(registru->Text(u"G4"), "#DIV/0!") << tip;
+        EXPECT_EQ(registru->Text(u"H4"), "ADEVĂRAT") << tip;
+        EXPECT_EQ(registru->Text(u"B6"), "1.960.101.000.031") << tip;
+        EXPECT_EQ(registru->Text(u"B7"), "6,04E+12") << tip;
+        EXPECT_EQ(registru->Text(u"J5").size(), 443) << tip;
+        EXPECT_EQ(registru->UltimaColoana(), 9) << tip;
+        TDetaliiImagine detalii;
+        const TListaColoaneExcel imagine = CitesteImaginea([&](int r, int c) { return registru->Text(r - 1, c); }, &detalii);
+        ASSERT_EQ(imagine.size(), 10u) << tip;  // the formula columns do not end the column scan
+        EXPECT_EQ(imagine[1].Texte, (QStringList{"2960101000031", "5040229000005"})) << tip;
+        EXPECT_EQ(detalii.RanduriFaraCnp, (QList<int>{1, 3, 6, 7, 8, 10})) << tip;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // What only one of the two formats can say
 
 TEST(CititorRegistruXlsx, AppliesTheNumberFormatOfEachCell)
@@ -226,7 +305,7 @@ TEST(CititorRegistruXlsx, AppliesTheNumberFormatOfEachCell)
         {"A31", "1.234,6"},               // #,##0.0
         {"A32", "1960101000031"},         // 0000000000000
         {"A33", "0000000000042"},
-        {"A34", "15.03.2001"},            // [$-418]d mmmm yyyy;@
+        {"A34", "15 martie 2001"},        // [$-418]d mmmm yyyy;@
         {"A35", "42"},                    // @
         {"A36", "########"},              // a negative date
         {"A37", "0"},
@@ -275,6 +354,24 @@ TEST(CititorRegistruXlsx, DatesOfThe1904System)
     EXPECT_EQ(registru->Text(u"A3"), QStringLiteral("01.01.1996"));
 }
 
+TEST(CititorRegistruXlsx, FormulasWithoutResultShowNothingButAreThere)
+{
+    const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("formule_fara_rezultat.xlsx"), 0);
+    EXPECT_EQ(registru->UltimaColoana(), 3);
+    for (const int coloana : {1, 2}) {
+        EXPECT_EQ(registru->Text(1, coloana), QString()) << coloana;
+        EXPECT_TRUE(registru->FormulaFaraRezultat(1, coloana)) << coloana;
+    }
+    for (const auto& [rand, coloana] : {std::pair{1, 0}, {1, 3}, {0, 1}, {1, 4}, {-1, 1}})
+        EXPECT_FALSE(registru->FormulaFaraRezultat(rand, coloana)) << rand << " " << coloana;
+    TDetaliiImagine detalii;
+    const TListaColoaneExcel imagine = CitesteImaginea([&](int r, int c) { return registru->Text(r - 1, c); }, &detalii,
+                                                       [&](int r, int c) { return registru->FormulaFaraRezultat(r - 1, c); });
+    ASSERT_EQ(imagine.size(), 4u);
+    EXPECT_EQ(imagine[3].Texte, QStringList{"9"});
+    EXPECT_EQ(detalii.ColoaneFaraRezultat, (QStringList{"B", "C"}));
+}
+
 TEST(CititorRegistruXlsx, ReachesTheLastRowAndColumnOfASheet)
 {
     const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("margini.xlsx"), 2);
@@ -296,6 +393,31 @@ TEST(CititorRegistruXls, KeepsALeadingZeroWidthNoBreakSpaceInNamesAndTexts)
     const std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("text_feff.xls"), 0);
     EXPECT_EQ(registru->NumeFoi(), QStringList{QStringLiteral("\ufeffFoaie")});
     EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("\ufeffPopescu"));
+}
+
+TEST(CititorRegistru, ALongReadingTellsHowManyCellsItHasRead)
+{
+    for (const QString& cale : {Registru2000::Cale(), Registru2000::CaleXlsx()}) {
+        const std::unique_ptr<TCititorRegistru> registru = DeschideRegistru(cale);
+        QList<qsizetype> auzite;
+        registru->SetProgres([&auzite](qsizetype celule) { auzite << celule; });
+        registru->AlegeFoaia(0);
+        // 20,010 cells: heard every 4,096.
+        EXPECT_EQ(auzite, (QList<qsizetype>{4096, 8192, 12288, 16384})) << cale.toStdString();
+    }
+}
+
+TEST(CititorRegistruXls, HugeDeclaredSheetsAndFarDatesCostOnlyTheirCells)
+{
+    // Their DIMENSION and INDEX records claim full sheets; the cells are few.
+    std::unique_ptr<TCititorRegistru> registru = Deschide(QStringLiteral("dimensiuni_mari.xls"), 0);
+    EXPECT_EQ(registru->UltimulRand(), 7);
+    EXPECT_EQ(registru->Text(u"G8"), QStringLiteral("ultima"));
+    registru = Deschide(QStringLiteral("flux_mic_dimensiuni_mari.xls"), 0);
+    EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("in fluxul mic"));
+    // A date far past the year 9999 shows as a spreadsheet shows it.
+    registru = Deschide(QStringLiteral("data_uriasa.xls"), 0);
+    EXPECT_EQ(registru->Text(u"A1"), QStringLiteral("########"));
 }
 
 // ---------------------------------------------------------------------------
@@ -349,6 +471,12 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         };
     };
     const auto directorPierdut = [](QByteArray& c) { c.replace(0x30, 4, QByteArray::fromHex("00FFFFFF")); };
+    // The workbook stream renamed as the encrypted package a .xlsx with a password keeps.
+    const auto criptat = [](QByteArray& c) {
+        const qsizetype nume = c.indexOf(QByteArray(reinterpret_cast<const char*>(u"Workbook"), 16));
+        c.replace(nume, 34, QByteArray(reinterpret_cast<const char*>(u"EncryptedPackage"), 34));
+        c[nume + 0x40] = 34;
+    };
 
     struct TCaz {
         QString cale;
@@ -367,6 +495,7 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         {Copie(QStringLiteral("registru.xlsx"), QStringLiteral("deteriorat.xlsx"), dinArhiva("xl/sharedStrings.xml")), -1,
          "partea \"xl/sharedStrings.xml\" din arhiva este deteriorata"},
         {Copie(QStringLiteral("registru.xls"), QStringLiteral("deteriorat.xls"), directorPierdut), -1, "fisierul este deteriorat"},
+        {Copie(QStringLiteral("registru.xls"), QStringLiteral("parola.xlsx"), criptat), -1, "registrul este protejat cu parola"},
         {Bomba(), -1, "partea \"_rels/.rels\" depaseste 200 MB la dezarhivare"},
         {Fixtura(QStringLiteral("entitati.xlsx")), -1, "partea \"xl/sharedStrings.xml\" nu este XML valid"},
         {Fixtura(QStringLiteral("xml_invalid.xlsx")), 0, "partea \"xl/worksheets/sheet1.xml\" nu este XML valid"},
@@ -374,10 +503,7 @@ TEST_F(CititorRegistruErori, EveryUnreadableFileGivesItsReason)
         {Fixtura(QStringLiteral("margini.xlsx")), 0, "are o referinta de celula invalida: \"XFE1\""},
         {Fixtura(QStringLiteral("margini.xlsx")), 1, "are un rand in afara foii de calcul"},
         {Fixtura(QStringLiteral("text_comun_lipsa.xlsx")), 0, "trimite la un text comun inexistent"},
-        {Fixtura(QStringLiteral("dimensiuni_mari.xls")), -1, "foile de calcul declara mai mult de 16777216 de celule"},
-        {Fixtura(QStringLiteral("flux_mic_dimensiuni_mari.xls")), -1, "foile de calcul declara mai mult de 16777216 de celule"},
-        {Fixtura(QStringLiteral("data_uriasa.xls")), -1, "prea multe date calendaristice"},
-        // FreeXL itself crashes on this one: only its child process goes down.
+        // A string whose characters run past its record.
         {Fixtura(QStringLiteral("freexl_cade.xls")), -1, "fisierul este deteriorat"},
     };
     for (const TCaz& caz : cazuri) {

@@ -51,10 +51,13 @@ TEST(ImagineFoaie, ScansAreBoundedAndOnlyRowsWithACnpAreKept)
         {"E4", "x"}, {"F2", "y"},
         {"A30", "dupa 25 de randuri goale"}, {"C30", "1960101000031"},
     };
-    const TListaColoaneExcel imagine = CitesteImaginea(Foaie(celule));
+    TDetaliiImagine detalii;
+    const TListaColoaneExcel imagine = CitesteImaginea(Foaie(celule), &detalii);
     ASSERT_EQ(imagine.size(), 3u);  // D is empty in the even rows: the scan ends at C
     EXPECT_EQ(imagine[2].Texte, (QStringList{"1000101000009", ""}));
     EXPECT_EQ(imagine[1].Texte, (QStringList{"POP ION", "ANA"}));
+    EXPECT_EQ(detalii.Randuri, (QList<int>{2, 4}));
+    EXPECT_EQ(detalii.RanduriFaraCnp, (QList<int>{1, 3}));  // rows with something but no CNP; empty rows are not told
 
     celule.insert("D2", "z");
     EXPECT_EQ(CitesteImaginea(Foaie(celule)).size(), 6u);  // D, E (row 4) and F (row 2) hold data
@@ -69,13 +72,63 @@ TEST(ImagineFoaie, ScansAreBoundedAndOnlyRowsWithACnpAreKept)
     QMap<QString, QString> lunga;
     for (int rand = 1; rand <= 1005; ++rand)
         lunga.insert(QStringLiteral("A%1").arg(rand), QStringLiteral("1%1").arg(rand, 12, 10, QLatin1Char('0')));
-    bool taiata = false;
-    EXPECT_EQ(CitesteImaginea(Foaie(lunga), &taiata)[0].Texte.size(), 999);
-    EXPECT_TRUE(taiata);
-    CitesteImaginea(Foaie(rare), &taiata);
-    EXPECT_FALSE(taiata);
+    EXPECT_EQ(CitesteImaginea(Foaie(lunga), &detalii)[0].Texte.size(), 999);
+    EXPECT_TRUE(detalii.Taiata);
+    CitesteImaginea(Foaie(rare), &detalii);
+    EXPECT_FALSE(detalii.Taiata);
 
     EXPECT_TRUE(CitesteImaginea(Foaie({}))[0].Texte.isEmpty());
+}
+
+TEST(ImagineFoaie, TheRow999WarningNeedsDataPastRow999)
+{
+    // The last row with data and what lies past row 999 (a CNP in column A, or "J" for a text in column J).
+    const struct {
+        int ultimul;
+        const char* dupa;
+        bool taiata;
+    } cazuri[] = {
+        {981, "", false}, {990, "", false}, {999, "", false},
+        {999, "A1000", true}, {990, "A1009", true}, {985, "A1003", true},
+        {981, "A1005", false},   // 19 empty rows end the scan before it
+        {999, "J1001", true},    // past the columns A to H, inside the image's columns
+    };
+    for (const auto& caz : cazuri) {
+        QMap<QString, QString> celule;
+        for (int rand = 1; rand <= caz.ultimul; ++rand)
+            celule.insert(QStringLiteral("A%1").arg(rand), QStringLiteral("1%1").arg(rand, 12, 10, QLatin1Char('0')));
+        for (const char* coloana : {"B", "C", "D", "E", "F", "G", "H", "I", "J"})
+            celule.insert(QStringLiteral("%1%2").arg(QLatin1String(coloana)).arg(2), QStringLiteral("x"));
+        if (*caz.dupa)
+            celule.insert(QString::fromLatin1(caz.dupa), QStringLiteral("date"));
+        TDetaliiImagine detalii;
+        CitesteImaginea(Foaie(celule), &detalii);
+        EXPECT_EQ(detalii.Taiata, caz.taiata) << caz.ultimul << " " << caz.dupa;
+    }
+}
+
+TEST(ImagineFoaie, FormulasWithoutResultCountForTheScansAndAreNamed)
+{
+    // C2 and C4 hold formulas a generator wrote without results: they show nothing.
+    const QMap<QString, QString> celule = {{"A2", "1000101000009"}, {"B2", "ION"}, {"D2", "9,50"},
+                                           {"A4", "2990101123452"}, {"B4", "ANA"}, {"D4", "7"}};
+    const TFormulaFaraRezultat faraRezultat = [](int rand, int coloana) { return coloana == 2 && (rand == 2 || rand == 4); };
+    TDetaliiImagine detalii;
+    const TListaColoaneExcel imagine = CitesteImaginea(Foaie(celule), &detalii, faraRezultat);
+    ASSERT_EQ(imagine.size(), 4u);  // the scan goes on past C to D
+    EXPECT_EQ(imagine[2].Texte, (QStringList{"", ""}));
+    EXPECT_EQ(imagine[3].Texte, (QStringList{"9,50", "7"}));
+    EXPECT_EQ(detalii.ColoaneFaraRezultat, QStringList{"C"});
+    EXPECT_EQ(CitesteImaginea(Foaie(celule), &detalii).size(), 2u);
+    EXPECT_TRUE(detalii.ColoaneFaraRezultat.isEmpty());
+}
+
+TEST(ImagineFoaie, RowNumbersAreListedUpToTen)
+{
+    EXPECT_EQ(PrimeleRanduri({}), "");
+    EXPECT_EQ(PrimeleRanduri({1, 5, 9}), "1, 5, 9");
+    EXPECT_EQ(PrimeleRanduri({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+    EXPECT_EQ(PrimeleRanduri({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...");
 }
 
 TEST(ImagineFoaie, MappedValues)
@@ -94,8 +147,16 @@ TEST(ImagineFoaie, MappedValues)
         {Mapare("FATA.C_NUME", TMapareCamp::PrimaParte, "A"), 1, "1", "ANA"},
         {Mapare("FATA.C_NUME", TMapareCamp::ADouaParte, "A"), 1, "1", ""},
         {Mapare("FATA.C_ARTICOL", TMapareCamp::Constanta, {}, "dl."), 0, "1", "dl."},
+        // Odd first digits are men of every century, even ones women.
         {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "1960101000031", "ul"},
-        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "5040229000005", "a"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "3960101000031", "ul"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "5040229000005", "ul"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "7960101000031", "ul"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "2960101000031", "a"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "4960101000031", "a"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "6040229000005", "a"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "8960101000031", "a"},
+        {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "9960101000031", "a"},
         {Mapare("FATA.C_ARTICOL", TMapareCamp::DinCnp), 0, "", "a"},
         {Mapare("FATA.C_ARTICOL", TMapareCamp::Niciuna), 0, "1", ""},
     };
@@ -160,15 +221,65 @@ TEST_F(ImportTest, AFailingRowLeavesNothingAndEarlierRowsStay)
     const TListaColoaneExcel imagine = {Col("A", {"1000101000009", "2990101123452", "1960101000031"}),
                                         Col("B", {"UNU", "DOI", "TREI"}), Col("C", {"9", "REFUZ", "8"})};
     try {
-        ImportaElevi(*dm, imagine, "A", mapari, std::nullopt);
+        ImportaElevi(*dm, imagine, "A", mapari, std::nullopt, {}, {4, 7, 9});
         FAIL();
     } catch (const EMerovat& e) {
+        EXPECT_TRUE(e.Mesaj().startsWith("Preluarea s-a oprit la randul 7 din foaia de calcul, coloana C (campul "
+                                          "Merovat.SPATE.D_NOTA_1). Elevi preluati inainte de eroare: 1.\nDetalii: "))
+            << e.Mesaj().toStdString();
         EXPECT_TRUE(e.Mesaj().contains("nota refuzata"));
     }
     EXPECT_FALSE(dm->Tr.InTransaction());
     EXPECT_EQ(Elevi(), 1);
     EXPECT_EQ(Valoare("1000101000009", "C_NUME"), "UNU");
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from \"DATE\""), 24);
+}
+
+TEST_F(ImportTest, LongValuesAreCutAsTheEntryScreensCutThemAndCounted)
+{
+    // A name of 443 characters (a text field keeps 256), a grade of 100 (other types keep 64), a CNP of 300.
+    const QString nume = QString(443, QLatin1Char('N'));
+    const QString nota = QString(100, QLatin1Char('9'));
+    const QString cnpLung = QStringLiteral("1000101000009") + QString(287, QLatin1Char('0'));
+    const TListaColoaneExcel imagine = {Col("A", {"2990101123452", cnpLung, "1960101000031"}),
+                                        Col("B", {nume, "SCURT", nume}), Col("C", {nota, "8", "7"})};
+    const TRezultatImport r = ImportaElevi(*dm, imagine, "A", mapari, std::nullopt, {}, {3, 5, 8});
+    EXPECT_EQ(r.preluati, 3);
+    EXPECT_EQ(Valoare("2990101123452", "C_NUME"), nume.left(256));
+    EXPECT_EQ(Valoare("2990101123452", "D_NOTA_1"), nota.left(64));
+    EXPECT_EQ(Valoare(cnpLung.left(64), "C_NUME"), "SCURT");
+    EXPECT_EQ(r.taiate, 4);
+    EXPECT_EQ(r.primeleTaiate, (QStringList{"randul 3, coloana B (campul Merovat.FATA.C_NUME)",
+                                            "randul 3, coloana C (campul Merovat.SPATE.D_NOTA_1)",
+                                            "randul 5, coloana A (CNP)",
+                                            "randul 8, coloana B (campul Merovat.FATA.C_NUME)"}));
+    EXPECT_EQ(MesajImport(r, {1, 2}),
+              "Am finalizat preluarea din Excel cu succes\nElevi preluati: 3.\n"
+              "Randuri fara un CNP de 13 cifre, nepreluate: 2 (randurile 1, 2).\n"
+              "Valori mai lungi decat campul lor, taiate la lungimea campului: 4 (randul 3, coloana B (campul "
+              "Merovat.FATA.C_NUME); randul 3, coloana C (campul Merovat.SPATE.D_NOTA_1); randul 5, coloana A (CNP); "
+              "randul 8, coloana B (campul Merovat.FATA.C_NUME)).");
+}
+
+TEST_F(ImportTest, StoppingEndsAfterTheCommittedRow)
+{
+    const TListaColoaneExcel imagine = {Col("A", {"1000101000009", "2990101123452", "1960101000031"}),
+                                        Col("B", {"UNU", "DOI", "TREI"}), Col("C", {"9", "8", "7"})};
+    int intrebari = 0;
+    const TRezultatImport r = ImportaElevi(*dm, imagine, "A", mapari, std::nullopt, [&](const TRezultatImport& pana) {
+        EXPECT_FALSE(dm->Tr.InTransaction());
+        EXPECT_EQ(pana.preluati, ++intrebari);
+        return pana.preluati < 2;
+    });
+    EXPECT_TRUE(r.oprit);
+    EXPECT_EQ(r.preluati, 2);
+    EXPECT_EQ(Elevi(), 2);
+    EXPECT_EQ(Valoare("2990101123452", "C_NUME"), "DOI");
+    EXPECT_EQ(MesajImport(r), "Preluarea din Excel a fost oprita inainte de ultimul rand\nElevi preluati: 2.");
+    // A stop asked after the last row changes nothing.
+    const TRezultatImport unul = ImportaElevi(*dm, {Col("A", {"1000101000009"}), Col("B", {"UNU"}), Col("C", {"9"})}, "A",
+                                              mapari, std::nullopt, [](const TRezultatImport&) { return false; });
+    EXPECT_FALSE(unul.oprit);
 }
 
 TEST_F(ImportTest, TheChosenSchoolIsLinkedAndTheRunChecksItsInputs)

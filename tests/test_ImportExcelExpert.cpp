@@ -3,10 +3,12 @@
 #include "import/ExcelSelectieColoana.h"
 #include "import/ImportExcelExpert.h"
 #include "import/KelExcelImportFrame.h"
+#include "import/ProgresImport.h"
 #include "support/BazaTest.h"
 #include "support/DialogModal.h"
 #include "support/MesajeTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace BazaTest;
@@ -33,6 +36,22 @@ protected:
     {
         mesaje.aratate.clear();
         Mesaje::Protejat([&w] { w.ApasaInainte(); });
+    }
+    // Ticks the first form and reads the first sheet of the workbook at `cale`.
+    void CitesteFoaia(TImportExcelExpert& w, const QString& cale)
+    {
+        w.Formulare->item(0)->setCheckState(Qt::Checked);
+        Inainte(w);
+        Inainte(w);
+        w.DeschideFisier(cale);
+        w.Foi->setCurrentIndex(0);
+        Inainte(w);
+    }
+    // The same with the test workbook, taking column C for the CNP.
+    void PanaLaColoanaCnp(TImportExcelExpert& w)
+    {
+        CitesteFoaia(w, QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
+        w.ColoanaCnp->setText("C");
     }
     static TKelExcelImportFrame* Camp(TImportExcelExpert& w, const char* referinta)
     {
@@ -74,6 +93,9 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
     ASSERT_EQ(Pagina(w), 2);
     ASSERT_EQ(w.Imagine.size(), 5u);
     EXPECT_EQ(w.Imagine[2].Texte, (QStringList{"1000101000009", "2990101123452", "1960101000031"}));  // header and total gone
+    // The final page tells the rows left out; nothing past row 999, so no warning.
+    EXPECT_EQ(w.RanduriOmise->text(), "Randuri fara un CNP de 13 cifre, care nu vor fi preluate: 3 (randurile 1, 2, 6).");
+    EXPECT_TRUE(mesaje.aratate.isEmpty());
     Inainte(w);
     EXPECT_EQ(mesaje.aratate, QStringList{"Va rugam selectati coloana de pe care se vor prelua date pentru CNP"});
 
@@ -123,6 +145,8 @@ TEST_F(ImportExpertTest, TheWholeWayFromAWorkbookToGraduates)
     Inainte(w);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(mesaje.aratate.last().startsWith("Am finalizat preluarea din Excel cu succes"));
+    EXPECT_TRUE(mesaje.aratate.last().endsWith("\nRanduri fara un CNP de 13 cifre, nepreluate: 3 (randurile 1, 2, 6)."))
+        << mesaje.aratate.last().toStdString();
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from ELEVI"), 3);
     EXPECT_EQ(Texte(*dm, "select VALOARE_TEXT as R from \"DATE\" where COD_CAMP = 'C_NUME' order by ID_ELEVI"),
               (QStringList{"POPESCU", "IONESCU", "DUMITRU"}));
@@ -140,13 +164,7 @@ TEST_F(ImportExpertTest, FieldsOfFormsNotTickedArePassedAndSkipped)
     TImportExcelExpert w(*dm);
     ASSERT_EQ(w.Formulare->count(), 2);
     EXPECT_EQ(w.Formulare->item(1)->text(), " Alta Diploma");
-    w.Formulare->item(0)->setCheckState(Qt::Checked);
-    Inainte(w);
-    Inainte(w);
-    w.DeschideFisier(QStringLiteral(MEROVAT_REGISTRU_ABSOLVENTI));
-    w.Foi->setCurrentIndex(0);
-    Inainte(w);
-    w.ColoanaCnp->setText("C");
+    PanaLaColoanaCnp(w);
     for (TKelExcelImportFrame* c : w.Campuri)
         c->Coloana->setText("B");
     for (int i = 0; i < 20 && Pagina(w) != 3; ++i)
@@ -155,6 +173,56 @@ TEST_F(ImportExpertTest, FieldsOfFormsNotTickedArePassedAndSkipped)
     EXPECT_TRUE(w.Campuri.back()->Omis->isChecked());
     EXPECT_EQ(w.Campuri.back()->CodFormular(), "AltaDiploma");
     EXPECT_FALSE(w.Campuri.front()->Omis->isChecked());
+}
+
+TEST_F(ImportExpertTest, TheRunShowsItsProgressAndOpresteStopsAfterTheCommittedRow)
+{
+    TImportExcelExpert w(*dm);
+    PanaLaColoanaCnp(w);
+    for (TKelExcelImportFrame* c : w.Campuri)
+        c->Omis->setChecked(true);
+    Camp(w, "Merovat.FATA.C_NUME")->Omis->setChecked(false);
+    Camp(w, "Merovat.FATA.C_NUME")->Coloana->setText("B");
+    for (int i = 0; i < 20 && Pagina(w) != 3; ++i)
+        Inainte(w);
+    ASSERT_EQ(Pagina(w), 3);
+
+    // The user presses "Opreste" while the first row is written.
+    QString titlu;
+    QString eticheta;
+    QString buton;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* fereastra : QApplication::topLevelWidgets()) {
+            auto* progres = qobject_cast<TProgresImport*>(fereastra);
+            if (!progres || !progres->isVisible())
+                continue;
+            titlu = progres->windowTitle();
+            eticheta = progres->labelText();
+            for (QPushButton* b : progres->findChildren<QPushButton*>())
+                buton = b->text();
+            progres->cancel();
+        }
+    });
+    Inainte(w);
+    EXPECT_EQ(titlu, "Preluare din Excel");
+    EXPECT_EQ(buton, "Opreste");
+    EXPECT_EQ(eticheta, "Randuri preluate: 1 din 3\nPOPESCU ION");
+    EXPECT_EQ(mesaje.aratate.last(), "Preluarea din Excel a fost oprita inainte de ultimul rand\nElevi preluati: 1.\n"
+                                     "Randuri fara un CNP de 13 cifre, nepreluate: 3 (randurile 1, 2, 6).");
+    EXPECT_EQ(Intreg(*dm, "select count(*) as R from ELEVI"), 1);
+    EXPECT_FALSE(dm->Tr.InTransaction());
+}
+
+TEST_F(ImportExpertTest, ColumnsOfFormulasWithoutResultsAreNamed)
+{
+    TImportExcelExpert w(*dm);
+    CitesteFoaia(w, QStringLiteral(MEROVAT_FIXTURES "/formule_fara_rezultat.xlsx"));
+    ASSERT_EQ(Pagina(w), 2);
+    EXPECT_EQ(w.Imagine.size(), 4u);
+    EXPECT_EQ(mesaje.aratate,
+              QStringList{"Coloanele B, C au formule fara rezultat calculat (fisierul a fost scris de un program care nu "
+                          "calculeaza formulele), asa ca se preiau goale. Deschideti fisierul intr-un program de calcul "
+                          "tabelar si salvati-l: rezultatele vor fi completate."});
 }
 
 TEST_F(ImportExpertTest, AFileThatIsNotAWorkbookKeepsTheWizardWhereItWas)

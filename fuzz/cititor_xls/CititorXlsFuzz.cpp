@@ -1,4 +1,4 @@
-// The .xls reader (compound file, BIFF records, FreeXL) over hostile bytes, as
+// The .xls reader (compound file, BIFF8 records, number formats) over hostile bytes, as
 // a file named registru.xls. The seeds are small valid workbooks.
 #include "ParcurgeRegistru.h"
 

@@ -1,3 +1,4 @@
+#include "app/ComandaFoaie.h"
 #include "app/MerovatMain.h"
 #include "app/MesajeQt.h"
 #include "app/OprireLaSemnal.h"
@@ -12,6 +13,9 @@
 
 int main(int argc, char* argv[])
 {
+    // "--foaie" shows what the import reads from a workbook, without any window.
+    if (const std::optional<int> cod = ComandaFoaie(argc, argv))
+        return *cod;
     TOprireLaSemnal::BlocheazaSemnalele();
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.

@@ -2,6 +2,7 @@
 
 #include "editors/CasetaSugestii.h"
 #include "editors/EditorCampValoare.h"
+#include "valuerules/CaractereStocate.h"
 
 // Free text, with the texts already stored for the same field offered under the
 // box as one types. Keeps 256 characters.
@@ -16,7 +17,7 @@ public:
     void LaAfisare() override;
     QString TextControl() const override { return camp_->text(); }
     void PuneTextStocat(const QString& text) override { camp_->setText(text); }
-    int CaractereStocate() const override { return 256; }
+    int CaractereStocate() const override { return CaractereText; }
 
     TCasetaSugestii* Camp() const { return camp_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/EditorGeneric.h"
+#include "valuerules/CaractereStocate.h"
 
 // A field editor whose value is one text in "DATE": loads it into its control
 // and writes it back, cut to the number of characters the type keeps.
@@ -17,7 +18,7 @@ public:
     virtual QString TextControl() const = 0;
     virtual void PuneTextStocat(const QString& text) = 0;
     // How many characters are kept on save.
-    virtual int CaractereStocate() const { return 64; }
+    virtual int CaractereStocate() const { return CaractereAlteTipuri; }
 
 protected:
     // Opens on Q1 this field's value row of record id of table asociatCu.

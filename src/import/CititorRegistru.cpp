@@ -1,5 +1,7 @@
 #include "import/CititorRegistru.h"
 
+#include "import/CeluleFoaie.h"
+
 #include "import/CititorXls.h"
 #include "import/CititorXlsx.h"
 
@@ -15,11 +17,38 @@ bool DeEliminat(QChar c)
 
 }
 
+int TCititorRegistru::UltimulRand() const
+{
+    return Celule() ? Celule()->UltimulRand() : -1;
+}
+
+int TCititorRegistru::UltimaColoana() const
+{
+    return Celule() ? Celule()->UltimaColoana() : -1;
+}
+
 QString TCititorRegistru::Text(int rand, int coloana) const
 {
     if (rand < 0 || coloana < 0 || rand > UltimulRand() || coloana > UltimaColoana())
         return {};
-    return CurataText(TextAfisat(rand, coloana));
+    return CurataText(Celule()->Text(rand, coloana));
+}
+
+void TCititorRegistru::PentruFiecareCelula(const std::function<void(int, int, const QString&)>& f) const
+{
+    if (const TCeluleFoaie* celule = Celule()) {
+        celule->PentruFiecare([&f](int rand, int coloana, const QString& text) {
+            const QString curat = CurataText(text);
+            if (!curat.isEmpty())
+                f(rand, coloana, curat);
+        });
+    }
+}
+
+bool TCititorRegistru::FormulaFaraRezultat(int rand, int coloana) const
+{
+    return rand >= 0 && coloana >= 0 && rand <= UltimulRand() && coloana <= UltimaColoana()
+           && Celule()->FaraRezultat(rand, coloana);
 }
 
 QString TCititorRegistru::Text(QStringView referinta) const

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <memory>
+
+class TCeluleFoaie;
 
 // Reads the worksheets of a workbook the way the user sees them: the names in
 // workbook order and, for each cell of the chosen worksheet, the text it displays.
@@ -24,13 +27,20 @@ public:
     virtual QStringList NumeFoi() const = 0;
     // Makes the worksheet at `index` (in NumeFoi order) the one read by Text.
     virtual void AlegeFoaia(int index) = 0;
+    // Hears how many cells AlegeFoaia has read, every few thousand: a long reading can show it.
+    void SetProgres(std::function<void(qsizetype celule)> progres) { progres_ = std::move(progres); }
     // The last row and column holding a non-empty text; -1 when the chosen
     // worksheet is empty or none is chosen yet.
-    virtual int UltimulRand() const = 0;
-    virtual int UltimaColoana() const = 0;
+    int UltimulRand() const;
+    int UltimaColoana() const;
 
     // The displayed text of a cell; empty outside the used range.
     QString Text(int rand, int coloana) const;
+    // Calls `f(rand, coloana, text)` for every cell showing a text, row after row.
+    void PentruFiecareCelula(const std::function<void(int, int, const QString&)>& f) const;
+    // Whether a cell holds a formula the workbook keeps no result for (written by a
+    // program that does not calculate): it shows nothing but is not empty.
+    bool FormulaFaraRezultat(int rand, int coloana) const;
     // The same, by an A1 reference such as "B7"; empty for a malformed one.
     QString Text(QStringView referinta) const;
 
@@ -47,8 +57,10 @@ public:
 
 protected:
     TCititorRegistru() = default;
-    // The cell's displayed text, called only inside the used range.
-    virtual QString TextAfisat(int rand, int coloana) const = 0;
+    // The cells of the chosen worksheet, none when no worksheet is chosen.
+    virtual const TCeluleFoaie* Celule() const = 0;
+
+    std::function<void(qsizetype)> progres_;
 };
 
 // Opens a .xls or .xlsx workbook, recognised by its content whatever its extension.

@@ -2,50 +2,48 @@
 
 #include "import/CititorRegistru.h"
 #include "import/ListaTexte.h"
+#include "import/StiluriCelule.h"
 
+#include <memory>
 #include <vector>
 
-// Reads an Excel 97-2003 workbook (.xls) through FreeXL. FreeXL crashes or runs away
-// on some damaged files, so it works in a child process (TProcesSeparat) that hands
-// back every worksheet's displayed texts; before that, the workbook's records are
-// checked against the memory and time FreeXL would spend (TLimiteXls). FreeXL gives
-// typed values but no number formats: numbers show in the General form, dates as
-// dd.mm.yyyy.
+class TCeluleFoaie;
+class TFluxBiff;
+
+// Reads an Excel 97-2003 workbook (.xls): the BIFF8 records of its Workbook
+// stream, taken from the compound document. Numbers show through their cell's
+// format (XF and FORMAT records, the built-in formats, the 1904 date system);
+// formulas show their cached result. Every record and text is read within the
+// stream's and its record's bounds.
 class TCititorXls : public TCititorRegistru {
 public:
-    // Files above this size are refused before FreeXL sees them.
+    // Files above this size are refused before they are read.
     static constexpr qint64 MarimeMaxima = 200 * 1024 * 1024;
-    // One full sheet of 65536 rows by 256 columns, about 270 MB inside FreeXL.
-    static constexpr quint64 CeluleMaxime = 65536ull * 256;
-    // Days FreeXL may step through turning dates into text, about a second's work:
-    // some 20000 dates of our time.
-    static constexpr quint64 ZileMaxime = 1'000'000'000ull;
+    // Bounds the memory of the shared strings, as TCeluleFoaie bounds the cells.
+    static constexpr qsizetype TexteComuneMaxime = 5'000'000;
 
     explicit TCititorXls(const QString& cale);
+    // The workbook stream itself, as a compound document holds it.
+    TCititorXls(const QByteArray& flux, const QString& cale);
+    ~TCititorXls() override;
 
     QStringList NumeFoi() const override { return nume_; }
     void AlegeFoaia(int index) override;
-    int UltimulRand() const override { return foaie_ ? foaie_->ultimulRand : -1; }
-    int UltimaColoana() const override { return foaie_ ? foaie_->ultimaColoana : -1; }
 
 protected:
-    QString TextAfisat(int rand, int coloana) const override;
+    const TCeluleFoaie* Celule() const override;
 
 private:
-    // The non-empty texts of a worksheet, by row and column in reading order.
-    struct TFoaie {
-        std::vector<quint64> chei;
-        TListaTexte texte;
-        int ultimulRand = -1;
-        int ultimaColoana = -1;
-    };
-
-    void VerificaInainte() const;
-    void Despacheteaza(const QByteArray& date);
-    [[noreturn]] void Esec(int cod) const;
+    static QByteArray FluxulRegistrului(const QString& cale);
+    void CitesteGlobale();
+    void CitesteTexteComune(const TFluxBiff& flux, const std::vector<QByteArrayView>& bucati);
 
     QString cale_;
+    QByteArray flux_;
     QStringList nume_;
-    std::vector<TFoaie> foi_;
-    const TFoaie* foaie_ = nullptr;
+    std::vector<quint32> inceputuri_;  // where each worksheet's records start
+    TListaTexte texteComune_;
+    TStiluriCelule stiluri_;
+    bool sistem1904_ = false;
+    std::unique_ptr<TCeluleFoaie> foaie_;
 };

@@ -1,6 +1,7 @@
 #include "import/CititorXlsx.h"
 
 #include "import/FoaieXlsx.h"
+#include "import/StiluriXlsx.h"
 #include "import/XmlParte.h"
 
 #include <QDir>
@@ -43,22 +44,12 @@ void TCititorXlsx::AlegeFoaia(int index)
         throw EroareCitire(cale_, QStringLiteral("registrul nu are foaia cu numarul %1").arg(index + 1));
     foaie_.reset();
     TXmlParte xml(cale_, parti_[index]);
-    foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_);
+    foaie_ = std::make_unique<TFoaieXlsx>(xml, texteComune_, stiluri_, sistem1904_, progres_);
 }
 
-int TCititorXlsx::UltimulRand() const
+const TCeluleFoaie* TCititorXlsx::Celule() const
 {
-    return foaie_ ? foaie_->UltimulRand() : -1;
-}
-
-int TCititorXlsx::UltimaColoana() const
-{
-    return foaie_ ? foaie_->UltimaColoana() : -1;
-}
-
-QString TCititorXlsx::TextAfisat(int rand, int coloana) const
-{
-    return foaie_ ? foaie_->Text(rand, coloana) : QString();
+    return foaie_ ? &foaie_->Celule() : nullptr;
 }
 
 QHash<QString, TCititorXlsx::TRelatie> TCititorXlsx::Relatii(const QString& sursa) const
@@ -111,7 +102,7 @@ void TCititorXlsx::CitesteRegistrul(const QString& parte)
     const QString stiluri = Tinta(relatii, u"/styles");
     if (!stiluri.isEmpty()) {
         TXmlParte xmlStiluri(cale_, stiluri);
-        stiluri_ = TStiluriXlsx(xmlStiluri);
+        stiluri_ = CitesteStiluriXlsx(xmlStiluri);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "import/CititorRegistru.h"
 #include "import/ListaTexte.h"
-#include "import/StiluriXlsx.h"
+#include "import/StiluriCelule.h"
 
 #include <QHash>
 #include <memory>
@@ -22,11 +22,9 @@ public:
 
     QStringList NumeFoi() const override { return nume_; }
     void AlegeFoaia(int index) override;
-    int UltimulRand() const override;
-    int UltimaColoana() const override;
 
 protected:
-    QString TextAfisat(int rand, int coloana) const override;
+    const TCeluleFoaie* Celule() const override;
 
 private:
     struct TRelatie {
@@ -44,7 +42,7 @@ private:
     QStringList nume_;
     QStringList parti_;
     TListaTexte texteComune_;
-    TStiluriXlsx stiluri_;
+    TStiluriCelule stiluri_;
     bool sistem1904_ = false;
     std::unique_ptr<TFoaieXlsx> foaie_;
 };

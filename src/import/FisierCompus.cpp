@@ -3,6 +3,7 @@
 #include "import/CititorRegistru.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -70,7 +71,7 @@ TFisierCompus::TFisierCompus(const QByteArray& continut, const QString& cale) : 
     const QByteArray director = LantMare(U32(a + 0x30), faraMarime);
     for (qsizetype p = 0; p + marimeIntrare <= director.size(); p += marimeIntrare) {
         const char* e = director.constData() + p;
-        // The name fills at most its 64-byte field; FreeXL converts as many bytes as the length says.
+        // The name fills at most its 64-byte field; a longer length would read past it.
         const quint16 octetiNume = qFromLittleEndian<quint16>(e + 0x40);
         if (octetiNume > 64)
             Deteriorat();
@@ -99,6 +100,13 @@ QList<QByteArray> TFisierCompus::Fluxuri(QStringView nume) const
         }
     }
     return fluxuri;
+}
+
+bool TFisierCompus::AreFlux(QStringView nume) const
+{
+    return std::any_of(intrari_.begin(), intrari_.end(), [nume](const TIntrare& intrare) {
+        return intrare.tip == tipFlux && intrare.nume.compare(nume, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QByteArray TFisierCompus::Lant(quint32 start, const std::vector<quint32>& tabel, const QByteArray& sursa,

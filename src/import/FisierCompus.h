@@ -14,6 +14,8 @@ public:
 
     // The contents of every stream called `nume` (letter case aside).
     QList<QByteArray> Fluxuri(QStringView nume) const;
+    // Whether a stream called `nume` is there, without reading it.
+    bool AreFlux(QStringView nume) const;
 
 private:
     struct TIntrare {

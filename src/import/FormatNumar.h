@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
-// An Excel number format, reduced to what the displayed text needs, applied with
-// Romanian conventions: decimal comma, "." thousands groups only when the format
-// asks for them, dates as dd.mm.yyyy, times as hh:mm or hh:mm:ss.
+// An Excel number format code, applied as a Romanian spreadsheet shows it: decimal
+// comma, "." thousands groups, Romanian day and month names. It knows the sections
+// (positive;negative;zero;text) with their conditions, quoted and escaped literal
+// text, "General" and "@", fixed and optional digits, thousands groups and scaling,
+// percent, scientific notation, simple fractions, and dates and times by their own
+// tokens (d dd ddd dddd m mm mmm mmmm yy yyyy h hh mm ss AM/PM [h] [m] [s]).
+// Shared by the .xls and .xlsx readers.
 class TFormatNumar {
 public:
     // `cod` is the format code as stored in the workbook; empty means General.
     explicit TFormatNumar(const QString& cod = QString());
-    // One of Excel's built-in formats by its number; unknown numbers give General.
+    // One of the built-in formats by its number; unknown numbers give General.
+    // The built-in short date (14) shows dd.mm.yyyy.
     static TFormatNumar Predefinit(int id);
 
     // The displayed text of a value; dates count days from 1900 (with Excel's
@@ -19,19 +25,9 @@ public:
     // General: up to 15 significant digits, a whole number with all its digits,
     // an exponent only for very large or very small numbers.
     static QString General(double valoare);
-    static QString TextData(int an, int luna, int zi);
-    static QString TextOra(int ora, int minut, int secunda, bool cuSecunde);
+
+    struct TCod;
 
 private:
-    enum class TFel { General, Fix, Procent, Stiintific, Data, Ora, DataOra };
-
-    QString TextFix(double valoare) const;
-    QString TextStiintific(double valoare) const;
-    QString TextCalendar(double valoare, bool sistem1904) const;
-
-    TFel fel_ = TFel::General;
-    int zecimale_ = 0;
-    int zerouriIntregi_ = 1;
-    bool grupuri_ = false;
-    bool secunde_ = false;
+    std::shared_ptr<const TCod> cod_;
 };

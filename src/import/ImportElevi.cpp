@@ -4,6 +4,9 @@
 #include "datastore/Dm.h"
 #include "datastore/GardaTranzactie.h"
 #include "datastore/Referinte.h"
+#include "valuerules/CaractereStocate.h"
+
+#include <QHash>
 
 namespace {
 
@@ -16,7 +19,17 @@ const TColoanaExcel* Coloana(const TListaColoaneExcel& imagine, const QString& n
     return nullptr;
 }
 
-TReferinta CampulCnp(TDm& dm)
+constexpr int taiateNumite = 5;
+
+// What the run needs from the profile: where the CNP is kept and how many
+// characters each graduate field keeps.
+struct TProfilImport {
+    TReferinta cnp;
+    int lungimeCnp = CaractereAlteTipuri;
+    QHash<QString, int> lungimi;  // by field reference
+};
+
+TProfilImport ProfilImport(TDm& dm)
 {
     TGardaTranzactie garda(dm.Tr);
     const TInchidereQuery inchidere(dm.Q1);
@@ -24,12 +37,39 @@ TReferinta CampulCnp(TDm& dm)
     dm.Q1.Open();
     if (dm.Q1.Eof())
         throw EMerovat(QStringLiteral("NU exista CNP in profil diploma!"));
-    const TReferinta cnp{dm.Q1.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
-                         dm.Q1.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
-                         dm.Q1.FieldByName(QStringLiteral("COD_CAMP")).AsString()};
+    TProfilImport profil;
+    profil.cnp = {dm.Q1.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
+                  dm.Q1.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
+                  dm.Q1.FieldByName(QStringLiteral("COD_CAMP")).AsString()};
+    dm.Q1.Close();
+    dm.Q1.SetSQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, TIP_DE_DATE FROM PROFIL_DIPLOMA"));
+    for (dm.Q1.Open(); !dm.Q1.Eof(); dm.Q1.Next()) {
+        const QString referinta = dm.Q1.FieldByName(QStringLiteral("COD_FORMULAR")).AsString().trimmed() + QLatin1Char('.')
+                                  + dm.Q1.FieldByName(QStringLiteral("COD_PAGINA")).AsString().trimmed() + QLatin1Char('.')
+                                  + dm.Q1.FieldByName(QStringLiteral("COD_CAMP")).AsString().trimmed();
+        profil.lungimi.insert(referinta, CaracterePentruTip(dm.Q1.FieldByName(QStringLiteral("TIP_DE_DATE")).AsString().trimmed()));
+    }
     dm.Q1.Close();
     garda.Rollback();
-    return cnp;
+    return profil;
+}
+
+// Where a mapping's value comes from, as the messages name it.
+QString Locul(const TMapareCamp& mapare)
+{
+    return mapare.CuColoana() ? QStringLiteral("coloana %1 (campul %2)").arg(mapare.Coloana, mapare.Referinta)
+                      : QStringLiteral("campul %1").arg(mapare.Referinta);
+}
+
+// The value cut to `lungime` characters as an entry screen cuts it on save; a cut is counted.
+QString Taie(const QString& valoare, int lungime, int randFoaie, const QString& locul, TRezultatImport& rezultat)
+{
+    if (valoare.size() <= lungime)
+        return valoare;
+    ++rezultat.taiate;
+    if (rezultat.primeleTaiate.size() < taiateNumite)
+        rezultat.primeleTaiate << QStringLiteral("randul %1, %2").arg(randFoaie).arg(locul);
+    return valoare.left(lungime);
 }
 
 std::optional<int> ElevulCuCnp(TDm& dm, const TReferinta& campCnp, const QString& cnp)
@@ -85,6 +125,13 @@ void ScrieValoare(TDm& dm, const TMapareCamp& mapare, const QString& valoare, in
     dm.Q2.ExecSQL();
 }
 
+// The first digit tells sex and century: 1, 3, 5 and 7 are men, 2, 4, 6 and 8 women;
+// anything else (an empty or foreign code) gets the women's text as before.
+bool CnpDeBaiat(const QString& cnp)
+{
+    return !cnp.isEmpty() && QStringView(u"1357").contains(cnp.front());
+}
+
 }
 
 QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagine, int rand, const QString& cnp)
@@ -106,7 +153,7 @@ QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagi
     case TMapareCamp::Constanta:
         return mapare.TextConstant;
     case TMapareCamp::DinCnp:
-        return cnp.startsWith(QLatin1Char('1')) ? mapare.TextBaieti : mapare.TextFete;
+        return CnpDeBaiat(cnp) ? mapare.TextBaieti : mapare.TextFete;
     default:
         return {};
     }
@@ -114,43 +161,67 @@ QString ValoareMapata(const TMapareCamp& mapare, const TListaColoaneExcel& imagi
 
 TRezultatImport ImportaElevi(TDm& dm, const TListaColoaneExcel& imagine, const QString& coloanaCnp,
                              const std::vector<TMapareCamp>& mapari, std::optional<int> idScoala,
-                             const std::function<void(const TRezultatImport&)>& dupaRand)
+                             const std::function<bool(const TRezultatImport&)>& dupaRand, const QList<int>& randuriFoaie)
 {
-    const TReferinta campCnp = CampulCnp(dm);
+    const TProfilImport profil = ProfilImport(dm);
     const TColoanaExcel* coloana = Coloana(imagine, coloanaCnp);
     if (!coloana)
         throw EMerovat(QStringLiteral("UPS: nu pot identifica CNP-ul"));
+    const QString loculCnp = QStringLiteral("coloana %1 (CNP)").arg(coloanaCnp);
     TRezultatImport rezultat;
     for (int rand = 0; rand < coloana->Texte.size(); ++rand) {
-        const QString cnp = coloana->Texte[rand];
+        const int randFoaie = randuriFoaie.value(rand, rand + 1);
         // Without a CNP a row cannot be told apart from another graduate's: it is skipped.
-        if (cnp.isEmpty()) {
+        if (coloana->Texte[rand].isEmpty()) {
             ++rezultat.faraCnp;
             continue;
         }
-        TGardaTranzactie garda(dm.Tr);
-        const std::optional<int> existent = ElevulCuCnp(dm, campCnp, cnp);
-        const int idElev = existent ? *existent : ElevNou(dm, campCnp, cnp);
-        for (const TMapareCamp& mapare : mapari) {
-            if (!mapare.Omis)
-                ScrieValoare(dm, mapare, ValoareMapata(mapare, imagine, rand, cnp), idElev);
+        const QString cnp = Taie(coloana->Texte[rand], profil.lungimeCnp, randFoaie, loculCnp, rezultat);
+        QString locul = loculCnp;
+        try {
+            TGardaTranzactie garda(dm.Tr);
+            const std::optional<int> existent = ElevulCuCnp(dm, profil.cnp, cnp);
+            const int idElev = existent ? *existent : ElevNou(dm, profil.cnp, cnp);
+            for (const TMapareCamp& mapare : mapari) {
+                if (mapare.Omis)
+                    continue;
+                locul = Locul(mapare);
+                const int lungime = profil.lungimi.value(mapare.Referinta, CaractereAlteTipuri);
+                ScrieValoare(dm, mapare, Taie(ValoareMapata(mapare, imagine, rand, cnp), lungime, randFoaie, locul, rezultat), idElev);
+            }
+            // "(fara scoala)" leaves a graduate's existing link as it is.
+            locul = QStringLiteral("legatura cu scoala");
+            if (idScoala)
+                dm.LegaElev(idElev, QStringLiteral("SCOALA"), idScoala);
+            garda.Commit();
+        } catch (const EMerovat& e) {
+            throw EMerovat(QStringLiteral("Preluarea s-a oprit la randul %1 din foaia de calcul, %2. Elevi preluati "
+                                          "inainte de eroare: %3.\nDetalii: %4")
+                               .arg(randFoaie).arg(locul).arg(rezultat.preluati).arg(e.Mesaj()));
         }
-        // "(fara scoala)" leaves a graduate's existing link as it is.
-        if (idScoala)
-            dm.LegaElev(idElev, QStringLiteral("SCOALA"), idScoala);
-        garda.Commit();
         ++rezultat.preluati;
-        if (dupaRand)
-            dupaRand(rezultat);
+        if (dupaRand && !dupaRand(rezultat) && rand + 1 < coloana->Texte.size()) {
+            rezultat.oprit = true;
+            break;
+        }
     }
     return rezultat;
 }
 
-QString MesajImport(const TRezultatImport& rezultat)
+QString MesajImport(const TRezultatImport& rezultat, const QList<int>& randuriFaraCnp)
 {
-    QString mesaj = QStringLiteral("Am finalizat preluarea din Excel cu succes");
+    QString mesaj = rezultat.oprit ? QStringLiteral("Preluarea din Excel a fost oprita inainte de ultimul rand")
+                                   : QStringLiteral("Am finalizat preluarea din Excel cu succes");
     mesaj += QStringLiteral("\nElevi preluati: %1.").arg(rezultat.preluati);
     if (rezultat.faraCnp > 0)
         mesaj += QStringLiteral("\nRanduri sarite pentru ca nu au CNP: %1.").arg(rezultat.faraCnp);
+    if (!randuriFaraCnp.isEmpty())
+        mesaj += QStringLiteral("\nRanduri fara un CNP de 13 cifre, nepreluate: %1 (randurile %2).")
+                     .arg(randuriFaraCnp.size()).arg(PrimeleRanduri(randuriFaraCnp));
+    if (rezultat.taiate > 0)
+        mesaj += QStringLiteral("\nValori mai lungi decat campul lor, taiate la lungimea campului: %1 (%2%3).")
+                     .arg(rezultat.taiate)
+                     .arg(rezultat.primeleTaiate.join(QStringLiteral("; ")))
+                     .arg(rezultat.taiate > rezultat.primeleTaiate.size() ? QStringLiteral("; ...") : QString());
     return mesaj;
 }

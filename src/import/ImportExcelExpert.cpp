@@ -12,15 +12,18 @@
 #include "import/ExcelSelectieColoana.h"
 #include "import/ImportElevi.h"
 #include "import/KelExcelImportFrame.h"
+#include "import/ProgresImport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -64,12 +67,28 @@ QString FaraParanteze(const QString& eticheta)
     return rezultat;
 }
 
+// The column the graduates' names come from, for the progress window: the first
+// mapped column of a name field.
+const TColoanaExcel* ColoanaNumelui(const TListaColoaneExcel& imagine, const std::vector<TMapareCamp>& mapari)
+{
+    for (const TMapareCamp& m : mapari) {
+        if (m.Omis || !m.CuColoana() || !m.Referinta.section(u'.', 2).contains(QStringLiteral("NUME")))
+            continue;
+        for (const TColoanaExcel& c : imagine) {
+            if (c.Nume == m.Coloana)
+                return &c;
+        }
+    }
+    return nullptr;
+}
+
 }
 
 TImportExcelExpert::TImportExcelExpert(TDm& dm, QWidget* parent)
     : QDialog(parent), Pagini(new QStackedWidget(this)), Inapoi(new QPushButton(QStringLiteral("Inapoi"), this)),
       Inainte(new QPushButton(QStringLiteral("Inainte"), this)), NumeFisier(new QLineEdit(this)), Foi(new QComboBox(this)),
-      ColoanaCnp(nullptr), Formulare(new QListWidget(this)), Scoala(new TAlegereScoala(this)), dm_(dm)
+      ColoanaCnp(nullptr), Formulare(new QListWidget(this)), Scoala(new TAlegereScoala(this)),
+      RanduriOmise(new QLabel(this)), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Import de date din Excel"));
     setFixedSize(665, 453);
@@ -124,6 +143,8 @@ TImportExcelExpert::TImportExcelExpert(TDm& dm, QWidget* parent)
     QWidget* final = PaginaText(QStringLiteral("Toate datele necesare au fost identificate"),
                                 {QStringLiteral("Scoala la care vor fi legati elevii preluati:")});
     static_cast<QVBoxLayout*>(final->layout())->insertWidget(2, Scoala);
+    RanduriOmise->setWordWrap(true);
+    static_cast<QVBoxLayout*>(final->layout())->insertWidget(3, RanduriOmise);
     Pagini->addWidget(final);
 
     QWidget* formulare = PaginaText(QStringLiteral("Bifati formularele (diplomele) pentru care preluati date"),
@@ -221,18 +242,46 @@ void TImportExcelExpert::CitesteFoaia()
     if (!registru_ || Foi->currentIndex() < 0)
         throw EMerovat(QStringLiteral("Va rugam deschideti un fisier XLS si alegeti foaia de calcul de pe care se va face importul"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Cursor {
-        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
-    } cursor;
+    // A reading that lasts over a second shows how many cells it has read.
+    QProgressDialog citire(QStringLiteral("Se citeste foaia de calcul..."), QString(), 0, 0, this);
+    citire.setWindowTitle(windowTitle());
+    citire.setCancelButton(nullptr);
+    citire.setWindowModality(Qt::ApplicationModal);
+    citire.setMinimumDuration(1000);
+    citire.setValue(0);
+    registru_->SetProgres([&citire](qsizetype celule) {
+        citire.setLabelText(QStringLiteral("Se citeste foaia de calcul: %1 celule citite...").arg(celule));
+        QCoreApplication::processEvents();
+    });
+    struct TSfarsitCitire {
+        TCititorRegistru& registru;
+        ~TSfarsitCitire()
+        {
+            registru.SetProgres({});
+            QGuiApplication::restoreOverrideCursor();
+        }
+    } sfarsit{*registru_};
     registru_->AlegeFoaia(Foi->currentIndex());
-    bool taiata = false;
-    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &taiata);
+    Imagine = CitesteImaginea([this](int rand, int coloana) { return registru_->Text(rand - 1, coloana); }, &detalii_,
+                              [this](int rand, int coloana) { return registru_->FormulaFaraRezultat(rand - 1, coloana); });
     Selectie = new TExcelSelectieColoana(this);
     Selectie->Incarca(Imagine);
+    RanduriOmise->setText(detalii_.RanduriFaraCnp.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Randuri fara un CNP de 13 cifre, care nu vor fi preluate: %1 (randurile %2).")
+                                    .arg(detalii_.RanduriFaraCnp.size()).arg(PrimeleRanduri(detalii_.RanduriFaraCnp)));
+    QStringList avertismente;
     // Only the first 999 rows of a sheet are read: say so rather than leave rows out silently.
-    if (taiata)
-        Mesaje::Avertizare(QStringLiteral("Foaia de calcul are date si dupa randul 999. Se preiau numai primele 999 de "
-                                          "randuri; impartiti lista in mai multe foi de calcul pentru restul."));
+    if (detalii_.Taiata)
+        avertismente << QStringLiteral("Foaia de calcul are date si dupa randul 999. Se preiau numai primele 999 de "
+                                       "randuri; impartiti lista in mai multe foi de calcul pentru restul.");
+    if (!detalii_.ColoaneFaraRezultat.isEmpty())
+        avertismente << QStringLiteral("Coloanele %1 au formule fara rezultat calculat (fisierul a fost scris de un program "
+                                       "care nu calculeaza formulele), asa ca se preiau goale. Deschideti fisierul intr-un "
+                                       "program de calcul tabelar si salvati-l: rezultatele vor fi completate.")
+                             .arg(detalii_.ColoaneFaraRezultat.join(QStringLiteral(", ")));
+    if (!avertismente.isEmpty())
+        Mesaje::Avertizare(avertismente.join(QStringLiteral("\n\n")));
 }
 
 void TImportExcelExpert::AlegeColoana(QLineEdit* caseta)
@@ -254,9 +303,7 @@ void TImportExcelExpert::ApasaInainte()
         throw EMerovat(QStringLiteral("Va rugam selectati coloana de pe care se vor prelua date pentru CNP"));
     if (pagina >= PrimulCamp) {
         const TMapareCamp m = Campuri[pagina - PrimulCamp]->Mapare();
-        const bool cuColoana = m.Metoda == TMapareCamp::DinColoana || m.Metoda == TMapareCamp::PrimaParte
-                               || m.Metoda == TMapareCamp::ADouaParte;
-        if (!m.Omis && cuColoana && m.Coloana.isEmpty())
+        if (!m.Omis && m.CuColoana() && m.Coloana.isEmpty())
             throw EMerovat(QStringLiteral("Va rog selectati coloana din care voi prelua datele"));
     }
     switch (pagina) {
@@ -317,7 +364,17 @@ void TImportExcelExpert::Importa()
     std::vector<TMapareCamp> mapari;
     for (const TKelExcelImportFrame* camp : Campuri)
         mapari.push_back(camp->Mapare());
-    const TRezultatImport rezultat = ImportaElevi(dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa());
-    Mesaje::Informare(MesajImport(rezultat));
+    const int randuri = Imagine.empty() ? 0 : int(Imagine.front().Texte.size());
+    const TColoanaExcel* coloanaNume = ColoanaNumelui(Imagine, mapari);
+    TProgresImport progres(randuri, this);
+    const TRezultatImport rezultat = ImportaElevi(
+        dm_, Imagine, ColoanaCnp->text(), mapari, Scoala->Aleasa(),
+        [&](const TRezultatImport& pana) {
+            const int rand = pana.preluati + pana.faraCnp - 1;
+            return progres.DupaRand(pana, coloanaNume ? coloanaNume->Texte.value(rand) : QString());
+        },
+        detalii_.Randuri);
+    progres.close();
+    Mesaje::Informare(MesajImport(rezultat, detalii_.RanduriFaraCnp));
     accept();
 }

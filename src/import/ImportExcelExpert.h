@@ -14,6 +14,7 @@ class TCititorRegistru;
 class TExcelSelectieColoana;
 class TKelExcelImportFrame;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,6 +37,8 @@ public:
     QLineEdit* ColoanaCnp;
     QListWidget* Formulare;
     TAlegereScoala* Scoala;
+    // The final page's word on the rows left out for lack of a CNP.
+    QLabel* RanduriOmise;
     std::vector<TKelExcelImportFrame*> Campuri;
     TListaColoaneExcel Imagine;
     TExcelSelectieColoana* Selectie = nullptr;
@@ -56,4 +59,5 @@ private:
     TDm& dm_;
     std::unique_ptr<TCititorRegistru> registru_;
     QStringList formulareBifate_;
+    TDetaliiImagine detalii_;
 };

@@ -11,7 +11,10 @@ struct TMapareCamp {
     int Metoda = DinColoana;
     QString Coloana;       // a column name, for the column methods
     QString TextConstant;
-    QString TextFete;      // for a CNP not starting with 1
-    QString TextBaieti;    // for a CNP starting with 1
+    QString TextFete;      // for a CNP whose first digit is not 1, 3, 5 or 7
+    QString TextBaieti;    // for a CNP whose first digit is 1, 3, 5 or 7
     bool Omis = false;     // "NU import date pentru aceasta coloana"
+
+    // Whether the value comes from a column (directly or a part of a name).
+    bool CuColoana() const { return Metoda == DinColoana || Metoda == PrimaParte || Metoda == ADouaParte; }
 };

@@ -41,7 +41,10 @@ void Importa(TDm& dm, int randuri)
     for (TColoanaExcel& coloana : imagine)
         coloana.Texte = coloana.Texte.first(std::min<qsizetype>(randuri, coloana.Texte.size()));
     ImportaElevi(dm, imagine, QStringLiteral("A"), Registru2000::Mapari(), std::nullopt,
-                 [](const TRezultatImport& r) { Raporteaza(r.preluati); });
+                 [](const TRezultatImport& r) {
+                     Raporteaza(r.preluati);
+                     return true;
+                 });
 }
 
 TEditorCampValoare* Editor(TAdaugaElev& dialog, const char* camp)

@@ -18,9 +18,11 @@ TMapareCamp Mapare(const char* referinta, const char* coloana, int metoda = TMap
 
 QString Registru2000::Cale() { return QStringLiteral(MEROVAT_REGISTRU_2000); }
 
-TListaColoaneExcel Registru2000::Imagine()
+QString Registru2000::CaleXlsx() { return QStringLiteral(MEROVAT_REGISTRU_2000_XLSX); }
+
+TListaColoaneExcel Registru2000::Imagine(const QString& cale)
 {
-    const auto registru = DeschideRegistru(Cale());
+    const auto registru = DeschideRegistru(cale);
     registru->AlegeFoaia(0);
     TListaColoaneExcel imagine;
     for (int coloana = 0; coloana <= registru->UltimaColoana(); ++coloana) {

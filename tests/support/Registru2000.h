@@ -10,9 +10,11 @@
 // their grades and the average.
 namespace Registru2000 {
 QString Cale();
-// Every row under the header, column by column, as the import run takes them
-// (the wizard's own scans stop after 999 rows).
-TListaColoaneExcel Imagine();
+// The same sheet saved as .xlsx.
+QString CaleXlsx();
+// Every row under the header of the workbook at `cale`, column by column, as the
+// import run takes them (the wizard's own scans stop after 999 rows).
+TListaColoaneExcel Imagine(const QString& cale = Cale());
 // Ten mapped fields: the name split in two, the article, the tests, the grades
 // and the average.
 std::vector<TMapareCamp> Mapari();
