@@ -7,6 +7,7 @@
 #include "printing/UmplereFormular.h"
 
 #include <QPainter>
+#include <algorithm>
 
 std::vector<int> NumerePagini(TPaginiLot pagini)
 {
@@ -22,7 +23,11 @@ std::vector<int> NumerePagini(TPaginiLot pagini)
 
 std::vector<TFormularDePrintat*> PaginiFormular(QWidget& formular)
 {
-    const QList<TFormularDePrintat*> pagini = formular.findChildren<TFormularDePrintat*>();
+    // The pages are named in their order (FormularDePrintat1 the front); a
+    // search by type meets them in the order the window's tabs were filled.
+    QList<TFormularDePrintat*> pagini = formular.findChildren<TFormularDePrintat*>();
+    std::stable_sort(pagini.begin(), pagini.end(),
+                     [](const QObject* a, const QObject* b) { return a->objectName() < b->objectName(); });
     return {pagini.begin(), pagini.end()};
 }
 
