@@ -94,21 +94,25 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { Mesaje::Protejat([this] { Modifica(); }); });
 }
 
+TListaLiniiElevi LiniiElevi(TDm& dm)
+{
+    TListaLiniiElevi linii;
+    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
+    TGardaTranzactie garda(dm.Tr);
+    const TInchidereQuery inchidere(dm.Q5);
+    dm.Q5.SetSQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
+    for (dm.Q5.Open(); !dm.Q5.Eof(); dm.Q5.Next()) {
+        const int id = dm.Q5.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
+        linii.push_back({id, dm.ParseExp(sablon, id)});
+    }
+    dm.Q5.Close();
+    garda.Rollback();
+    return linii;
+}
+
 void TListaElevi::IncarcaElevi()
 {
-    Linii.clear();
-    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
-    {
-        TGardaTranzactie garda(dm_.Tr);
-        const TInchidereQuery inchidere(dm_.Q5);
-        dm_.Q5.SetSQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
-        for (dm_.Q5.Open(); !dm_.Q5.Eof(); dm_.Q5.Next()) {
-            const int id = dm_.Q5.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
-            Linii.push_back({id, dm_.ParseExp(sablon, id)});
-        }
-        dm_.Q5.Close();
-        garda.Rollback();
-    }
+    Linii = LiniiElevi(dm_);
     AplicaFiltru();
 }
 

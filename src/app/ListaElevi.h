@@ -18,6 +18,9 @@ struct TLinieElev {
 };
 using TListaLiniiElevi = std::vector<TLinieElev>;
 
+// Every graduate named by the profile's list template, in the database's order.
+TListaLiniiElevi LiniiElevi(TDm& dm);
+
 // The working surface: every graduate by name and CNP, a search box, "Adauga",
 // "Modifica", "Sterge", a print button per printable form and "Tipareste
 // selectia". Many lines can be selected; the one-graduate actions work on the

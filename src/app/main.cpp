@@ -1,3 +1,4 @@
+#include "app/ComandaPdf.h"
 #include "app/MerovatMain.h"
 #include "app/MesajeQt.h"
 #include "app/OprireLaSemnal.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (CerePdf(argc, argv))
+        return RuleazaComandaPdf(argc, argv);
     TOprireLaSemnal::BlocheazaSemnalele();
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.
