@@ -1,6 +1,6 @@
 #include "app/ComandaPdf.h"
 
-#include "app/ListaElevi.h"
+#include "datastore/NumeElevi.h"
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"

@@ -94,22 +94,6 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { Mesaje::Protejat([this] { Modifica(); }); });
 }
 
-TListaLiniiElevi LiniiElevi(TDm& dm)
-{
-    TListaLiniiElevi linii;
-    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
-    TGardaTranzactie garda(dm.Tr);
-    const TInchidereQuery inchidere(dm.Q5);
-    dm.Q5.SetSQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
-    for (dm.Q5.Open(); !dm.Q5.Eof(); dm.Q5.Next()) {
-        const int id = dm.Q5.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
-        linii.push_back({id, dm.ParseExp(sablon, id)});
-    }
-    dm.Q5.Close();
-    garda.Rollback();
-    return linii;
-}
-
 void TListaElevi::IncarcaElevi()
 {
     Linii = LiniiElevi(dm_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datastore/NumeElevi.h"
 #include "printing/TiparireLot.h"
 
 #include <QWidget>
@@ -12,14 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-struct TLinieElev {
-    int ID;
-    QString Text;
-};
-using TListaLiniiElevi = std::vector<TLinieElev>;
-
-// Every graduate named by the profile's list template, in the database's order.
-TListaLiniiElevi LiniiElevi(TDm& dm);
 
 // The working surface: every graduate by name and CNP, a search box, "Adauga",
 // "Modifica", "Sterge", a print button per printable form and "Tipareste
