@@ -305,7 +305,7 @@ TEST_F(TiparireLotTest, TheUserGoesOnWithoutTheGraduatesInErrorOrGoesBack)
         mesaje.raspunsuri = {continua};
         TiparesteSelectia(*dm, fereastra, toti, nullptr);
         ASSERT_FALSE(mesaje.aratate.isEmpty());
-        EXPECT_TRUE(mesaje.aratate.first().startsWith("Urmatorii 1 elevi nu pot fi tipariti"));
+        EXPECT_TRUE(mesaje.aratate.first().startsWith("Elevi care nu pot fi tipariti asa cum sunt (1):"));
         EXPECT_TRUE(mesaje.aratate.first().contains(": numele lipseste"));
         EXPECT_EQ(imprimante.texte.size(), continua ? 6u : 0u);
     }

@@ -90,8 +90,8 @@ int Ruleaza(const TComandaPdf& comanda)
     if (!probleme.empty()) {
         for (const TProblemaElev& p : probleme)
             Scrie(stderr, QStringLiteral("%1 (ID %2): %3").arg(p.elev.nume).arg(p.elev.id).arg(p.problema));
-        throw EMerovat(QStringLiteral("%1 elevi nu pot fi tipariti asa cum sunt; nu s-a scris nimic. Corectati-i sau "
-                                      "lasati-i afara din --elev.")
+        throw EMerovat(QStringLiteral("Elevi care nu pot fi tipariti asa cum sunt: %1; nu s-a scris nimic. Corectati-i "
+                                      "sau lasati-i afara din --elev.")
                            .arg(probleme.size()));
     }
     IServiciiImprimanta& imprimanta = ServiciiImprimanta();

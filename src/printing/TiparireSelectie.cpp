@@ -45,7 +45,7 @@ std::vector<TElevLot> FaraProbleme(TDm& dm, QWidget& formular, const std::vector
         Mesaje::Avertizare(QStringLiteral("Niciun elev din selectie nu poate fi tiparit:") + lista);
         return {};
     }
-    if (!Mesaje::Confirmare(QStringLiteral("Urmatorii %1 elevi nu pot fi tipariti asa cum sunt:").arg(probleme.size())
+    if (!Mesaje::Confirmare(QStringLiteral("Elevi care nu pot fi tipariti asa cum sunt (%1):").arg(probleme.size())
                             + lista + QStringLiteral("\n\nContinuati tiparirea fara ei?")))
         return {};
     std::vector<TElevLot> ramasi;
