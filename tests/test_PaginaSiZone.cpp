@@ -145,3 +145,30 @@ TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
     delete font;
     EXPECT_EQ(zona->Font(), nullptr);
 }
+
+TEST(PaginaSiZone, ABoxWhoseTextWouldPrintBelowSixPointsIsFramedInRedOnScreen)
+{
+    TFormularDePrintat pagina;
+    pagina.SetLatime(100);
+    pagina.SetInaltime(40);
+    pagina.TextAreaTransparent = false;
+    auto* font = new TFontFormular(&pagina);
+    font->SetSize(3);
+    auto* zona = new TFormularTextArea(&pagina);
+    zona->Set_Left(10);
+    zona->Set_Top(10);
+    zona->Set_Width(8);
+    zona->Set_Height(5);
+    zona->AsazaDinMilimetri();
+    zona->SetFont(font);
+    const QRect cutie = zona->geometry();
+    const struct {
+        const char* text;
+        bool rosu;
+    } cazuri[] = {{"06", false}, {"2006", false}, {"Liceul Tehnologic Nr. 2 Brasov", true}, {"", false}};
+    for (const auto& caz : cazuri) {
+        zona->SetText(caz.text);
+        const QImage imagine = pagina.grab().toImage();
+        EXPECT_EQ(imagine.pixel(cutie.left() + 1, cutie.center().y()) == qRgb(255, 0, 0), caz.rosu) << caz.text;
+    }
+}
