@@ -328,6 +328,10 @@ TEST_F(TiparireLotTest, StoppingEndsTheJobAfterTheCurrentPageAndTheMessageSaysWh
     EXPECT_EQ(TiparesteLucrare(*dm, fereastra, imprimanta, "Quorvel", elevi, {0, 1}, {}, continua), 1);
     EXPECT_EQ(PaginiPdf(cale), 3); // the first graduate whole, the second's front
     EXPECT_TRUE(progres.Oprit());
+    TProgresLot inchis(3);
+    inchis.show();
+    inchis.reject(); // Esc or the window's close button
+    EXPECT_FALSE(inchis.Arata(1, elevi[1].nume, "fata"));
 
     const struct {
         int tiparite, doarFata;

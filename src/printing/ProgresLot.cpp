@@ -40,3 +40,9 @@ bool TProgresLot::Arata(int k, const QString& nume, const QString& pagina)
     QApplication::processEvents();
     return !oprit_;
 }
+
+void TProgresLot::reject()
+{
+    if (Opreste->isEnabled())
+        Opreste->click();
+}

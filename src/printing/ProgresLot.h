@@ -21,6 +21,8 @@ public:
     // false once "Opreste" was pressed.
     bool Arata(int k, const QString& nume, const QString& pagina);
     bool Oprit() const { return oprit_; }
+    // Closing the window (Esc, its close button) stops the run as "Opreste" does.
+    void reject() override;
 
 private:
     int elevi_;
