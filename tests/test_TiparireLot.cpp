@@ -11,6 +11,7 @@
 #include "printing/TiparireSelectie.h"
 #include "printing/UmplereFormular.h"
 #include "printing/VerificareLot.h"
+#include "common/EMerovat.h"
 #include "support/BazaTest.h"
 #include "support/CuvintePdf.h"
 #include "support/DispozitivInregistrat.h"
@@ -43,9 +44,12 @@ using TTexte = std::vector<TDispozitivInregistrat::TText>;
 class TImprimanteCuPagini : public TImprimanteInregistrate {
 public:
     std::vector<TTexte> texte; // per page, in the order printed
+    QString esueazaLa;         // the title of the job that fails
 
     void Tipareste(const QString& titlu, const std::function<void(QPainter&)>& deseneaza) override
     {
+        if (titlu == esueazaLa)
+            throw EMerovat(QStringLiteral("Imprimanta nu raspunde."));
         jurnal << titlu;
         QPainter painter(&PaginaNoua());
         deseneaza(painter);
@@ -237,6 +241,19 @@ TEST_F(TiparireLotTest, APrinterGetsEveryFrontAsOneJobThenEveryBackInTheSameOrde
         }
     }
     EXPECT_EQ(mesaje.aratate.last(), "Au fost tipariti 3 din 3 elevi: de la \"POPESCU ION\" pana la \"ENE ANA\".");
+}
+
+TEST_F(TiparireLotTest, AFailedBackJobIsToldWithTheGraduatesWhoseFrontsWerePrinted)
+{
+    TImprimanteCuPagini imprimante;
+    imprimante.masuri = A4La600;
+    imprimante.esueazaLa = "Quorvel - verso";
+    Scrie({{"all", Calibrat}});
+    TRaspunsuri raspunsuri;
+    raspunsuri.lot = [](TDialogTiparireLot& d) { d.Ok(); };
+    TiparesteSelectia(*dm, fereastra, elevi, nullptr);
+    EXPECT_EQ(imprimante.texte.size(), 3u);
+    EXPECT_EQ(mesaje.aratate.last(), "Imprimanta nu raspunde.\n\n" + MesajTiparire(elevi, 0, 3));
 }
 
 TEST_F(TiparireLotTest, TheDialogKeepsAnUncalibratedPrinterOrAMissingFileFromPrinting)

@@ -1,5 +1,6 @@
 #include "printing/TiparireSelectie.h"
 
+#include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "printing/AllStuffReg.h"
 #include "printing/DialogTiparireLot.h"
@@ -56,6 +57,43 @@ std::vector<TElevLot> FaraProbleme(TDm& dm, QWidget& formular, const std::vector
     return ramasi;
 }
 
+// How far a run got: the first tiparite graduates printed whole, up to doarFata only on their front.
+struct TRezultatLot {
+    int tiparite = 0;
+    int doarFata = 0;
+};
+
+// On the calibrated printer: each chosen side as one job, after the
+// insert-paper dialog has placed it; the back job only for the graduates whose
+// front was printed. False when there is no calibrated printer to print on.
+bool PeHartie(TDm& dm, QWidget& formular, IServiciiImprimanta& imprimanta, const std::vector<TElevLot>& elevi,
+              const std::vector<int>& pagini, TProgresLot& progres, const TContinuareLot& continua,
+              QWidget* parinte, TRezultatLot& rezultat)
+{
+    if (!ImprimantaCalibrata(parinte))
+        return false;
+    TAllStuffReg setari;
+    TInsertPaperForm hartie(parinte);
+    std::vector<TElevLot> deTiparit = elevi;
+    for (const int pagina : pagini) {
+        const std::optional<TAsezarePagina> asezare = AsezareDinDialog(hartie, pagina, setari);
+        if (!asezare)
+            break;
+        std::array<TAsezarePagina, 2> asezari;
+        asezari[pagina] = *asezare;
+        progres.show();
+        const int facute = TiparesteLucrare(dm, formular, imprimanta,
+            pagina == 0 ? QStringLiteral("Quorvel - fata") : QStringLiteral("Quorvel - verso"), deTiparit, {pagina},
+            asezari, continua);
+        progres.hide();
+        deTiparit.resize(facute);
+        (pagini.size() > 1 && pagina == pagini.front() ? rezultat.doarFata : rezultat.tiparite) = facute;
+        if (progres.Oprit())
+            break;
+    }
+    return true;
+}
+
 }
 
 QString MesajTiparire(const std::vector<TElevLot>& elevi, int tiparite, int doarFata)
@@ -96,43 +134,24 @@ void TiparesteSelectia(TDm& dm, QWidget& formular, const std::vector<TElevLot>& 
     const auto continua = [&](int k, int pagina) {
         return progres.Arata(k, elevi[k].nume, pagina == 0 ? QStringLiteral("fata") : QStringLiteral("verso"));
     };
-    int tiparite = 0;
-    int doarFata = 0;
-    if (dialog.EstePdf()) {
-        imprimanta.SeteazaCurenta(static_cast<int>(imprimanta.Imprimante().size()) - 1);
-        imprimanta.SeteazaFisierPdf(dialog.Fisier->text());
-        const std::array<TAsezarePagina, 2> asezari = AsezariPdf(TAllStuffReg());
-        progres.show();
-        tiparite = TiparesteLucrare(dm, formular, imprimanta, QStringLiteral("Quorvel - selectie"), elevi, pagini,
-                                    asezari, continua);
-    } else {
-        if (!ImprimantaCalibrata(parinte))
-            return;
-        TAllStuffReg setari;
-        TInsertPaperForm hartie(parinte);
-        std::vector<TElevLot> deTiparit = elevi;
-        for (const int pagina : pagini) {
-            const std::optional<TAsezarePagina> asezare = AsezareDinDialog(hartie, pagina, setari);
-            if (!asezare)
-                break;
-            std::array<TAsezarePagina, 2> asezari;
-            asezari[pagina] = *asezare;
+    TRezultatLot rezultat;
+    try {
+        if (dialog.EstePdf()) {
+            imprimanta.SeteazaCurenta(static_cast<int>(imprimanta.Imprimante().size()) - 1);
+            imprimanta.SeteazaFisierPdf(dialog.Fisier->text());
+            const std::array<TAsezarePagina, 2> asezari = AsezariPdf(TAllStuffReg());
             progres.show();
-            const int facute = TiparesteLucrare(dm, formular, imprimanta,
-                pagina == 0 ? QStringLiteral("Quorvel - fata") : QStringLiteral("Quorvel - verso"), deTiparit, {pagina},
-                asezari, continua);
-            progres.hide();
-            deTiparit.resize(facute);
-            if (pagina == 0)
-                doarFata = facute;
-            else
-                tiparite = facute;
-            if (progres.Oprit())
-                break;
+            rezultat.tiparite = TiparesteLucrare(dm, formular, imprimanta, QStringLiteral("Quorvel - selectie"), elevi,
+                                                 pagini, asezari, continua);
+        } else if (!PeHartie(dm, formular, imprimanta, elevi, pagini, progres, continua, parinte, rezultat)) {
+            return;
         }
-        if (pagini.size() == 1)
-            tiparite = std::max(tiparite, doarFata);
+    } catch (const EMerovat& e) {
+        // What was printed before the failure is told with it, so the run can be resumed.
+        progres.hide();
+        Mesaje::Eroare(e.Mesaj() + QStringLiteral("\n\n") + MesajTiparire(elevi, rezultat.tiparite, rezultat.doarFata));
+        return;
     }
     progres.hide();
-    Mesaje::Informare(MesajTiparire(elevi, tiparite, doarFata));
+    Mesaje::Informare(MesajTiparire(elevi, rezultat.tiparite, rezultat.doarFata));
 }
