@@ -7,7 +7,6 @@
 #include "editors/AdaugaElev.h"
 #include "editors/SelectieLista.h"
 #include "printing/PregatireFormular.h"
-#include "profile/RegistruProfil.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
