@@ -2,6 +2,8 @@
 // their graduate fields filled and linked to a school.
 #include "bench/BazaPlina.h"
 #include "datastore/GardaTranzactie.h"
+#include "datastore/NumeElevi.h"
+#include "datastore/ValoriCitite.h"
 #include "profile/RegistruProfil.h"
 
 #include <benchmark/benchmark.h>
@@ -30,40 +32,31 @@ BENCHMARK(BM_PornireADoua)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_NumireTotiEleviiCuListaCampuriElev(benchmark::State& state)
 {
     TDm& dm = *Baza().dm;
-    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
     for (auto _ : state) {
-        int numar = 0;
-        TGardaTranzactie garda(dm.Tr);
-        dm.Q5.SetSQL("select    ID_ELEVI  from    ELEVI");
-        for (dm.Q5.Open(); !dm.Q5.Eof(); dm.Q5.Next()) {
-            benchmark::DoNotOptimize(dm.ParseExp(sablon, dm.Q5.FieldByName("ID_ELEVI").AsInteger()));
-            ++numar;
-        }
-        dm.Q5.Close();
-        garda.Rollback();
-        if (numar != Baza().numarElevi)
+        if (LiniiElevi(dm).size() != Baza().numarElevi)
             state.SkipWithError("wrong number of graduates");
     }
 }
 BENCHMARK(BM_NumireTotiEleviiCuListaCampuriElev)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What filling one certificate costs: all 79 fields of one graduate.
+// What filling one certificate costs: all 79 fields of one graduate, read
+// afresh at every iteration.
 void BM_Rezolva79CampuriPentruUnElev(benchmark::State& state)
 {
     TDm& dm = *Baza().dm;
     const auto profil = ProfilInregistrat()->Create();
-    const int elev = Baza().primulElev + Baza().numarElevi / 2;
+    const TInregistrare elev{QStringLiteral("ELEVI"), Baza().primulElev + Baza().numarElevi / 2};
     for (auto _ : state) {
         TGardaTranzactie garda(dm.Tr);
+        TValoriCitite valori(dm);
         for (int i = 0; i < profil->Count(); ++i) {
             const TLinieProfilDiploma& l = profil->Items(i);
-            benchmark::DoNotOptimize(dm.GetValoare(l.COD_FORMULAR, l.COD_PAGINA, l.COD_CAMP, elev));
+            benchmark::DoNotOptimize(valori.Valoare({l.COD_FORMULAR, l.COD_PAGINA, l.COD_CAMP}, elev));
         }
         garda.Rollback();
     }
 }
 BENCHMARK(BM_Rezolva79CampuriPentruUnElev)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }
 
 BENCHMARK_MAIN();

@@ -108,3 +108,29 @@ TEST_F(ListaEleviTest, AddModifyAndDeleteThroughTheList)
     EXPECT_EQ(Vizibile(), QStringList());
     EXPECT_EQ(lista.Cauta->text(), "SCH");
 }
+
+TEST_F(ListaEleviTest, ManySelectedWithTheFilterAreCountedGivenInListOrderAndTheCurrentLineStaysTheOneActedOn)
+{
+    const int ion = Elev("POPESCU ION", "1000101000009");
+    Elev("Ionescu Ana", "2990101123452");
+    const int dan = Elev("POPESCU DAN", "1000101000017");
+    lista.IncarcaElevi();
+    lista.Cauta->setText("POPESCU");
+    ASSERT_EQ(lista.Lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista.Selectie->text(), "0 din 2 elevi selectati");
+
+    // Ctrl+A, then the current line moved to the last one with Ctrl held.
+    lista.Lista->selectAll();
+    lista.Lista->setCurrentItem(lista.Lista->topLevelItem(1), 0, QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(lista.Selectie->text(), "2 din 2 elevi selectati");
+    const std::vector<TElevLot> selectati = lista.Selectati();
+    ASSERT_EQ(selectati.size(), 2u);
+    EXPECT_EQ(selectati[0].id, ion);
+    EXPECT_EQ(selectati[1].id, dan);
+    EXPECT_EQ(selectati[1].nume, "POPESCU DAN / POPESCU DAN (1000101000017)");
+    EXPECT_EQ(lista.ButoaneFormular.front()->ElevSelectat(), dan);
+
+    lista.Cauta->setText("Ana");
+    EXPECT_EQ(lista.Selectie->text(), "0 din 1 elevi selectati");
+    EXPECT_TRUE(lista.Selectati().empty());
+}

@@ -111,21 +111,35 @@ TEST(PaginaSiZone, TheCustomisationChangesTheLookAsTheUserChose)
     EXPECT_EQ(a.aliniere, Qt::AlignHCenter);
 }
 
+namespace {
+
+// An opaque page of 100 x 40 mm with one area at 10 x 10 mm in a font of its own.
+struct TPaginaCuZona {
+    TFormularDePrintat pagina;
+    TFontFormular* font = new TFontFormular(&pagina);
+    TFormularTextArea* zona = new TFormularTextArea(&pagina);
+
+    TPaginaCuZona(double marimeFont, double latime, double inaltime)
+    {
+        pagina.SetLatime(100);
+        pagina.SetInaltime(40);
+        pagina.TextAreaTransparent = false;
+        font->SetSize(marimeFont);
+        zona->Set_Left(10);
+        zona->Set_Top(10);
+        zona->Set_Width(latime);
+        zona->Set_Height(inaltime);
+        zona->AsazaDinMilimetri();
+        zona->SetFont(font);
+    }
+};
+
+}
+
 TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
 {
-    TFormularDePrintat pagina;
-    pagina.SetLatime(100);
-    pagina.SetInaltime(40);
-    pagina.TextAreaTransparent = false;
-    auto* font = new TFontFormular(&pagina);
-    font->SetSize(5);
-    auto* zona = new TFormularTextArea(&pagina);
-    zona->Set_Left(10);
-    zona->Set_Top(10);
-    zona->Set_Width(60);
-    zona->Set_Height(10);
-    zona->AsazaDinMilimetri();
-    zona->SetFont(font);
+    TPaginaCuZona p(5, 60, 10);
+    auto& [pagina, font, zona] = p;
     zona->SetText("MMMM");
     const QImage imagine = pagina.grab().toImage();
     const QRect cutie = zona->geometry();
@@ -144,4 +158,20 @@ TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
     EXPECT_EQ(imagine.pixel(cutie.left() + 1, cutie.top() + 1), qRgb(255, 255, 255));
     delete font;
     EXPECT_EQ(zona->Font(), nullptr);
+}
+
+TEST(PaginaSiZone, ABoxWhoseTextWouldPrintBelowSixPointsIsFramedInRedOnScreen)
+{
+    TPaginaCuZona p(3, 8, 5);
+    auto& [pagina, font, zona] = p;
+    const QRect cutie = zona->geometry();
+    const struct {
+        const char* text;
+        bool rosu;
+    } cazuri[] = {{"06", false}, {"2006", false}, {"Liceul Tehnologic Nr. 2 Brasov", true}, {"", false}};
+    for (const auto& caz : cazuri) {
+        zona->SetText(caz.text);
+        const QImage imagine = pagina.grab().toImage();
+        EXPECT_EQ(imagine.pixel(cutie.left() + 1, cutie.center().y()) == qRgb(255, 0, 0), caz.rosu) << caz.text;
+    }
 }

@@ -1,5 +1,6 @@
 #include "common/EMerovat.h"
 #include "datastore/GardaTranzactie.h"
+#include "datastore/NumeElevi.h"
 #include "profile/RegistruProfil.h"
 #include "support/BazaTest.h"
 
@@ -172,4 +173,28 @@ TEST_F(ValoriTest, ARecordOfAnotherTableIsNamedFromItsOwnRows)
     EXPECT_EQ(dm->ParseExpInregistrare(sablon, "SCOALA", goala), "  ");
     EXPECT_EQ(dm->ParseExpInregistrare("{Merovat.FATA.C_NUME}", "SCOALA", elev), "");
     EXPECT_THROW(dm->ParseExpInregistrare(sablon, "scoala", scoala), EMerovat);
+}
+
+TEST_F(ValoriTest, TheWholeListIsNamedAsEachGraduateAloneIncludingSimilarFieldsAndGraduatesWithoutValues)
+{
+    // The CNP of the list is taken from another field when the graduate has none of its own.
+    Linie("FATA", "C_CNP", "SELECTIV", "Merovat.FATA.C_ABREVIERE");
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POPESCU ION");
+    ScrieValoare(*dm, "FATA", "C_CNP", "ELEVI", elev, "1000101000009");
+    const int faraCnp = AdaugaInregistrare(*dm, "ELEVI");
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", faraCnp, "ENE ANA");
+    ScrieValoare(*dm, "FATA", "C_ABREVIERE", "ELEVI", faraCnp, "Brasov");
+    const int gol = AdaugaInregistrare(*dm, "ELEVI");
+
+    const TListaLiniiElevi linii = LiniiElevi(*dm);
+    ASSERT_EQ(linii.size(), 3u);
+    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
+    for (const TLinieElev& linie : linii)
+        EXPECT_EQ(linie.Text, Nume(sablon, linie.ID)) << linie.ID;
+    const auto text = [&](int id) {
+        return std::find_if(linii.begin(), linii.end(), [id](const TLinieElev& l) { return l.ID == id; })->Text;
+    };
+    EXPECT_EQ(text(elev), "POPESCU ION / POPESCU ION (1000101000009)");
+    EXPECT_EQ(text(faraCnp), "ENE ANA / ENE ANA (Brasov)");
+    EXPECT_EQ(text(gol), " /  ()");
 }

@@ -6,12 +6,13 @@
 #include "datastore/GardaTranzactie.h"
 #include "editors/AdaugaElev.h"
 #include "editors/SelectieLista.h"
-#include "profile/RegistruProfil.h"
+#include "printing/PregatireFormular.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ QString StilButon(const QColor& evidentiere)
 }
 
 TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
-    : QWidget(parent), Cauta(new QLineEdit(this)), Lista(new QTreeWidget(this)), dm_(dm)
+    : QWidget(parent), Cauta(new QLineEdit(this)), Lista(new QTreeWidget(this)), Selectie(new QLabel(this)), dm_(dm)
 {
     auto* asezare = new QVBoxLayout(this);
     asezare->setContentsMargins(0, 0, 0, 0);
@@ -45,6 +46,11 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
         asezareSus->addWidget(buton);
         ButoaneFormular.push_back(buton);
     }
+    TiparireSelectie = new QPushButton(QStringLiteral("Tipareste selectia"), sus);
+    TiparireSelectie->setFixedSize(128, 40);
+    TiparireSelectie->setStyleSheet(StilButon(QColor(106, 141, 244)));
+    asezareSus->addWidget(TiparireSelectie);
+    connect(TiparireSelectie, &QPushButton::clicked, this, [this] { Mesaje::Protejat([this] { TiparesteSelectia(); }); });
     auto* cautare = new QVBoxLayout;
     cautare->setSpacing(1);
     cautare->addWidget(new QLabel(QStringLiteral("Cauta:"), sus));
@@ -58,7 +64,7 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
     Lista->setHeaderLabels({QStringLiteral("Nume si prenume")});
     Lista->setColumnWidth(0, 512);
     Lista->setRootIsDecorated(false);
-    Lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Lista->header()->setSectionsMovable(true);
     asezare->addWidget(Lista, 1);
 
@@ -79,27 +85,17 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
         connect(buton, &QPushButton::clicked, this, [this, actiune = actiune] { Mesaje::Protejat([&] { (this->*actiune)(); }); });
     }
     asezareJos->addStretch();
+    asezareJos->addWidget(Selectie);
     asezare->addWidget(jos);
 
     connect(Cauta, &QLineEdit::textChanged, this, [this] { AplicaFiltru(); });
+    connect(Lista, &QTreeWidget::itemSelectionChanged, this, [this] { AfiseazaSelectia(); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { Mesaje::Protejat([this] { Modifica(); }); });
 }
 
 void TListaElevi::IncarcaElevi()
 {
-    Linii.clear();
-    const QString sablon = ProfilInregistrat()->ListaCampuriElev();
-    {
-        TGardaTranzactie garda(dm_.Tr);
-        const TInchidereQuery inchidere(dm_.Q5);
-        dm_.Q5.SetSQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
-        for (dm_.Q5.Open(); !dm_.Q5.Eof(); dm_.Q5.Next()) {
-            const int id = dm_.Q5.FieldByName(QStringLiteral("ID_ELEVI")).AsInteger();
-            Linii.push_back({id, dm_.ParseExp(sablon, id)});
-        }
-        dm_.Q5.Close();
-        garda.Rollback();
-    }
+    Linii = LiniiElevi(dm_);
     AplicaFiltru();
 }
 
@@ -114,6 +110,42 @@ void TListaElevi::AplicaFiltru()
         auto* element = new QTreeWidgetItem(Lista, {linie.Text});
         element->setData(0, Qt::UserRole, linie.ID);
     }
+    AfiseazaSelectia();
+}
+
+void TListaElevi::AfiseazaSelectia()
+{
+    Selectie->setText(QStringLiteral("%1 din %2 elevi selectati")
+                          .arg(Lista->selectedItems().size())
+                          .arg(Lista->topLevelItemCount()));
+}
+
+std::vector<TElevLot> TListaElevi::Selectati() const
+{
+    std::vector<TElevLot> elevi;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* element = Lista->topLevelItem(i);
+        if (element->isSelected())
+            elevi.push_back({element->data(0, Qt::UserRole).toInt(), element->text(0)});
+    }
+    return elevi;
+}
+
+void TListaElevi::TiparesteSelectia()
+{
+    if (ButoaneFormular.empty())
+        return;
+    TButonFormular* buton = ButoaneFormular.front();
+    if (ButoaneFormular.size() > 1) {
+        QMenu meniu;
+        for (std::size_t i = 0; i < ButoaneFormular.size(); ++i)
+            meniu.addAction(ButoaneFormular[i]->text())->setData(static_cast<int>(i));
+        const QAction* ales = meniu.exec(TiparireSelectie->mapToGlobal(TiparireSelectie->rect().bottomLeft()));
+        if (!ales)
+            return;
+        buton = ButoaneFormular[ales->data().toInt()];
+    }
+    TiparesteSelectiaFormular(*buton, dm_, Selectati());
 }
 
 int TListaElevi::ElevSelectat() { return IdSelectat(Lista, QStringLiteral("Va rog selectati un elev!")); }

@@ -34,6 +34,8 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(configurare, QStringLiteral("Configurare imprimanta"), [this] { Configurareimprimanta3Click(); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
+    QMenu* tiparire = menuBar()->addMenu(QStringLiteral("Tiparire"));
+    actiune(tiparire, QStringLiteral("Tipareste selectia"), [this] { ListaElevi->TiparesteSelectia(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();

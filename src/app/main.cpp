@@ -1,4 +1,5 @@
 #include "app/ComandaFoaie.h"
+#include "app/ComandaPdf.h"
 #include "app/MerovatMain.h"
 #include "app/MesajeQt.h"
 #include "app/OprireLaSemnal.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     // "--foaie" shows what the import reads from a workbook, without any window.
     if (const std::optional<int> cod = ComandaFoaie(argc, argv))
         return *cod;
+    if (CerePdf(argc, argv))
+        return RuleazaComandaPdf(argc, argv);
     TOprireLaSemnal::BlocheazaSemnalele();
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "datastore/Referinte.h"
+
 #include <QString>
+#include <vector>
 
 class TDm;
+class TValoriCitite;
 
 // Whose values a field is resolved for: a graduate (table ELEVI) or a record of
 // another entity table.
@@ -19,3 +23,7 @@ QString ValoareCamp(TDm& dm, const QString& formular, const QString& pagina, con
 
 // A template with {FORM.PAGE.FIELD} references expanded for a record. Tr must be active.
 QString ExpandeazaSablon(TDm& dm, const QString& sablon, const TInregistrare& inregistrare);
+// The same, with the values read through valori (one reading for many templates).
+QString ExpandeazaSablon(TDm& dm, TValoriCitite& valori, const QString& sablon, const TInregistrare& inregistrare);
+// The {FORM.PAGE.FIELD} references of a template, in their order.
+std::vector<TReferinta> ReferinteSablon(const QString& sablon);

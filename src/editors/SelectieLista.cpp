@@ -11,5 +11,8 @@ int IdSelectat(const QTreeWidget* lista, const QString& mesaj)
         Mesaje::Informare(mesaj);
         return -1;
     }
-    return selectate.first()->data(0, Qt::UserRole).toInt();
+    // With many lines selected, the current one is the one acted on.
+    const QTreeWidgetItem* element = lista->currentItem() && lista->currentItem()->isSelected() ? lista->currentItem()
+                                                                                              : selectate.first();
+    return element->data(0, Qt::UserRole).toInt();
 }

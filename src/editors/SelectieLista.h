@@ -4,6 +4,6 @@
 
 class QTreeWidget;
 
-// The record id carried by the first selected entry of a list; -1 after showing
-// mesaj when nothing is selected.
+// The record id carried by the current entry of a list when it is selected,
+// otherwise by the first selected one; -1 after showing mesaj when nothing is selected.
 int IdSelectat(const QTreeWidget* lista, const QString& mesaj);

@@ -8,6 +8,7 @@
 #include "printing/Geometrie.h"
 #include "printing/ListaParticularizareTextArea.h"
 #include "printing/ServiciiDesenQt.h"
+#include "printing/VerificareLot.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,11 +134,14 @@ void TFormularTextArea::paintEvent(QPaintEvent*)
         culoareText = palette().color(QPalette::HighlightedText);
     }
     int descent = 0;
+    bool preaMic = false;
     if (infatisare.font) {
         TServiciiDesenQt servicii(p);
         TCerereFont cerere{infatisare.typeface, std::max(1, Geometrie::MmLaPixeli(infatisare.font->Size(), p_dpi())),
                            infatisare.greutate, infatisare.italic, infatisare.charSet, 0};
         const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, width());
+        preaMic = potrivire.inaltime < cerere.inaltimeCelula
+                  && potrivire.inaltime * 72.0 / p_dpi() < MarimeMinimaPuncte;
         descent = servicii.Descent();
         int x = 0;
         if (infatisare.aliniere & Qt::AlignRight)
@@ -145,6 +149,11 @@ void TFormularTextArea::paintEvent(QPaintEvent*)
         else if (infatisare.aliniere & Qt::AlignHCenter)
             x = (width() - potrivire.marime.width()) / 2;
         servicii.DeseneazaText(QPoint(x, height() - potrivire.marime.height()), rect(), infatisare.text, culoareText);
+    }
+    if (preaMic) {
+        // A text that only fits in letters too small to read is framed in red.
+        p.setPen(QPen(Qt::red, 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
     if (!pagina)
         return;

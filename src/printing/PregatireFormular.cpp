@@ -3,20 +3,36 @@
 #include "app/ButonFormular.h"
 #include "datastore/Dm.h"
 #include "printing/FormularDePrintat.h"
+#include "printing/TiparireSelectie.h"
 #include "printing/UmplereFormular.h"
 
 #include <QDialog>
+
+namespace {
+
+QDialog& Formular(TButonFormular& buton)
+{
+    if (!buton.Formular()) {
+        buton.SetFormular(buton.Handler().CreeazaFormular(&buton));
+        for (TFormularDePrintat* pagina : PaginiFormular(*buton.Formular()))
+            pagina->SetZoom(100);
+    }
+    return *buton.Formular();
+}
+
+}
 
 void PregatesteFormular(TButonFormular& buton, TDm& dm)
 {
     const int idElev = buton.ElevSelectat();
     if (idElev < 0)
         return;
-    if (!buton.Formular()) {
-        buton.SetFormular(buton.Handler().CreeazaFormular(&buton));
-        for (TFormularDePrintat* pagina : buton.Formular()->findChildren<TFormularDePrintat*>())
-            pagina->SetZoom(100);
-    }
-    UmpleFormular(dm, buton.Formular(), idElev);
-    buton.Formular()->exec();
+    QDialog& formular = Formular(buton);
+    UmpleFormular(dm, &formular, idElev);
+    formular.exec();
+}
+
+void TiparesteSelectiaFormular(TButonFormular& buton, TDm& dm, const std::vector<TElevLot>& elevi)
+{
+    TiparesteSelectia(dm, Formular(buton), elevi, buton.window());
 }

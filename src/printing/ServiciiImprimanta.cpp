@@ -54,10 +54,14 @@ IServiciiImprimanta& ServiciiImprimanta()
 
 void InstaleazaServiciiImprimanta(IServiciiImprimanta* servicii) { instalate = servicii; }
 
+QString CaleFisierPdf(QWidget* parinte, const QString& numePropus)
+{
+    return alegereInstalata ? alegereInstalata(parinte, numePropus) : DialogFisierPdf(parinte, numePropus);
+}
+
 bool AlegeFisierPdf(IServiciiImprimanta& servicii, QWidget* parinte, const QString& numePropus)
 {
-    const QString cale
-        = alegereInstalata ? alegereInstalata(parinte, numePropus) : DialogFisierPdf(parinte, numePropus);
+    const QString cale = CaleFisierPdf(parinte, numePropus);
     if (cale.isEmpty())
         return false;
     servicii.SeteazaFisierPdf(cale);

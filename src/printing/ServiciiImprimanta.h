@@ -44,6 +44,9 @@ public:
     // allows it (a PDF file is removed), and the error goes on to the caller.
     // A job that cannot start or finish throws EMerovat.
     virtual void Tipareste(const QString& titlu, const std::function<void(QPainter&)>& deseneaza) = 0;
+    // Inside deseneaza: ends the page drawn so far and starts the job's next
+    // page on the same painter. Throws EMerovat when the printer cannot.
+    virtual void PaginaNoua(QPainter& painter) = 0;
 
     // Whether the current entry is the PDF file.
     bool CurentaEstePdf() const { return IndexCurent() == Imprimante().size() - 1; }
@@ -56,6 +59,9 @@ IServiciiImprimanta& ServiciiImprimanta();
 // Installs the process's printer services (not owned); nullptr gives back the Qt ones.
 void InstaleazaServiciiImprimanta(IServiciiImprimanta* servicii);
 
+// Asks where a PDF file goes, proposing numePropus in the folder used last
+// time; an empty text when the user gives up.
+QString CaleFisierPdf(QWidget* parinte, const QString& numePropus);
 // Asks where the PDF file goes, proposing numePropus in the folder used last
 // time, and gives the path to the services. False when the user gives up.
 bool AlegeFisierPdf(IServiciiImprimanta& servicii, QWidget* parinte, const QString& numePropus = {});

@@ -86,3 +86,10 @@ void TServiciiImprimantaQt::Tipareste(const QString& titlu, const std::function<
     if (!painter.end())
         throw EMerovat(QStringLiteral("Tiparirea \"%1\" nu a putut fi terminata pe \"%2\".").arg(titlu, destinatie));
 }
+
+void TServiciiImprimantaQt::PaginaNoua(QPainter&)
+{
+    if (!printer_->newPage())
+        throw EMerovat(QStringLiteral("Pagina urmatoare nu a putut incepe pe \"%1\".")
+                           .arg(CurentaEstePdf() ? fisierPdf_ : imprimante_[indexCurent_]));
+}

@@ -20,6 +20,7 @@ public:
     void PregatesteImprimanta(bool portret) override;
     TMasuriDispozitiv MasuriDispozitiv() const override;
     void Tipareste(const QString& titlu, const std::function<void(QPainter&)>& deseneaza) override;
+    void PaginaNoua(QPainter& painter) override;
 
 private:
     QStringList imprimante_; // the list as it was when made current, "Fisier PDF" last

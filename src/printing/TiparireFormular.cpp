@@ -13,8 +13,6 @@
 #include <QDialog>
 #include <QTabWidget>
 
-namespace {
-
 // Makes current the printer the calibration was made on: how the sheet goes
 // through belongs to that printer. One no longer installed is named and the
 // wizard offered. False when there is nothing calibrated to print on.
@@ -44,6 +42,15 @@ bool ImprimantaCalibrata(QWidget* parinte)
     return TPrintWiz(parinte).Arata();
 }
 
+std::optional<TAsezarePagina> AsezareDinDialog(TInsertPaperForm& dialog, int pagina, TAllStuffReg& setari)
+{
+    TAsezarePagina asezare{pagina == 0 ? setari.StangaFata : setari.StangaVerso,
+                           pagina == 0 ? setari.SusFata : setari.SusVerso, false};
+    if (dialog.Executa(pagina, asezare.stanga, asezare.sus, asezare.roteste, setari) != QDialog::Accepted)
+        return std::nullopt;
+    (pagina == 0 ? setari.StangaFata : setari.StangaVerso) = asezare.stanga;
+    (pagina == 0 ? setari.SusFata : setari.SusVerso) = asezare.sus;
+    return asezare;
 }
 
 void TiparesteFormular(TPrintMerovat& fereastra)
@@ -52,13 +59,9 @@ void TiparesteFormular(TPrintMerovat& fereastra)
         return;
     TAllStuffReg setari;
     const int pagina = fereastra.Pagini->currentIndex() == 1 ? 1 : 0;
-    double stanga = pagina == 0 ? setari.StangaFata : setari.StangaVerso;
-    double sus = pagina == 0 ? setari.SusFata : setari.SusVerso;
-    bool roteste = false;
-    if (fereastra.InsertPaper()->Executa(pagina, stanga, sus, roteste, setari) != QDialog::Accepted)
+    const std::optional<TAsezarePagina> asezare = AsezareDinDialog(*fereastra.InsertPaper(), pagina, setari);
+    if (!asezare)
         return;
-    (pagina == 0 ? setari.StangaFata : setari.StangaVerso) = stanga;
-    (pagina == 0 ? setari.SusFata : setari.SusVerso) = sus;
 
     IServiciiImprimanta& imprimanta = ServiciiImprimanta();
     if (imprimanta.CurentaEstePdf()
@@ -70,6 +73,6 @@ void TiparesteFormular(TPrintMerovat& fereastra)
     imprimanta.Tipareste(pagina == 0 ? QStringLiteral("Quorvel - fata") : QStringLiteral("Quorvel - verso"),
                          [&](QPainter& p) {
                              TServiciiDesenQt servicii(p);
-                             TiparestePagina(foaie, servicii, masuri, roteste, stanga, sus);
+                             TiparestePagina(foaie, servicii, masuri, asezare->roteste, asezare->stanga, asezare->sus);
                          });
 }

@@ -31,6 +31,13 @@ QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TMasuriDispoziti
     return QRect(QPoint(stanga, sus), QPoint(stanga + Rotunjit(zona._Width() * kx), sus + Rotunjit(zona._Height() * ky)));
 }
 
+TCerereFont CerereZona(const TFormularTextArea& zona, const TInfatisareZona& infatisare, double dpi, bool roteste)
+{
+    const int inaltime = std::min(std::max(1, static_cast<int>(std::trunc(infatisare.font->Size() * dpi / 25.4))),
+                                  static_cast<int>(std::trunc(zona._Height() * dpi / 25.4)));
+    return {infatisare.typeface, inaltime, infatisare.greutate, infatisare.italic, infatisare.charSet, roteste ? 1800 : 0};
+}
+
 void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, const TMasuriDispozitiv& d,
                    bool roteste, double x, double y)
 {
@@ -38,11 +45,7 @@ void TiparesteZona(const TFormularTextArea& zona, IServiciiDesen& servicii, cons
     if (!infatisare.font)
         return;
     QRect cutie = DreptunghiImprimanta(zona, d, x, y);
-    const double dpi = d.PHYSICALHEIGHT / inaltimeFoaieInch;
-    const int inaltime = std::min(std::max(1, static_cast<int>(std::trunc(infatisare.font->Size() * dpi / 25.4))),
-                                  static_cast<int>(std::trunc(zona._Height() * dpi / 25.4)));
-    const TCerereFont cerere{infatisare.typeface, inaltime, infatisare.greutate, infatisare.italic, infatisare.charSet,
-                             roteste ? 1800 : 0};
+    const TCerereFont cerere = CerereZona(zona, infatisare, d.PHYSICALHEIGHT / inaltimeFoaieInch, roteste);
     const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, cutie.width());
     const int cx = potrivire.marime.width();
     int y0 = cutie.top() + cutie.height() - potrivire.marime.height();

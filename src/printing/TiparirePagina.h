@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/ServiciiDesen.h"
 #include "printing/ServiciiImprimanta.h"
 
 #include <QRect>
@@ -7,11 +8,16 @@
 class IServiciiDesen;
 class TFormularDePrintat;
 class TFormularTextArea;
+struct TInfatisareZona;
 
 // An area's box in device pixels: its millimetres plus the page offsets x, y
 // and its customisation's half-millimetre shifts, measured from the sheet's
 // physical corner with the device's own pixels per millimetre on each axis.
 QRect DreptunghiImprimanta(const TFormularTextArea& zona, const TMasuriDispozitiv& d, double x, double y);
+
+// The font an area's text is asked for on a device of that many dots per inch:
+// its font's size, no taller than its box; roteste turns it upside down.
+TCerereFont CerereZona(const TFormularTextArea& zona, const TInfatisareZona& infatisare, double dpi, bool roteste);
 
 // Prints an area's text resting on the bottom of its box, its font fitted to
 // the box; roteste turns the text and its place by 180 degrees about the

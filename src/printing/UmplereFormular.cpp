@@ -4,6 +4,7 @@
 #include "datastore/Dm.h"
 #include "datastore/GardaTranzactie.h"
 #include "datastore/Referinte.h"
+#include "datastore/ValoriCitite.h"
 #include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
 #include "valuerules/FormatareNota.h"
@@ -13,25 +14,15 @@ namespace {
 
 const QString numeClasa = QStringLiteral("TFormularTextArea");
 
-QString TipDeDate(TDm& dm, const TFormularTextArea& zona, const TReferinta& r)
+QString TipDeDate(const TValoriCitite& valori, const TFormularTextArea& zona, const TReferinta& r)
 {
     if (r.formular.isEmpty() && r.pagina.isEmpty() && r.camp.isEmpty())
         return QStringLiteral("X");
-    TGardaTranzactie garda(dm.Tr);
-    const TInchidereQuery inchidere(dm.Q1);
-    dm.Q1.SetSQL(QStringLiteral("SELECT TIP_DE_DATE FROM PROFIL_DIPLOMA WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
-                                "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP)"));
-    dm.Q1.SetParam(QStringLiteral("COD_FORMULAR"), r.formular);
-    dm.Q1.SetParam(QStringLiteral("COD_PAGINA"), r.pagina);
-    dm.Q1.SetParam(QStringLiteral("COD_CAMP"), r.camp);
-    dm.Q1.Open();
-    if (dm.Q1.Eof())
+    const std::optional<QString> tip = valori.TipDeDate(r);
+    if (!tip)
         throw EMerovat(QStringLiteral("%1.%2 face referire la campul inexistent %3.%4.%5")
                            .arg(zona.objectName(), numeClasa, r.formular, r.pagina, r.camp));
-    const QString tip = dm.Q1.FieldByName(QStringLiteral("TIP_DE_DATE")).AsString();
-    dm.Q1.Close();
-    garda.Rollback();
-    return tip;
+    return *tip;
 }
 
 // An area parameter as a whole number; -1234 is how a failed conversion reads.
@@ -99,29 +90,37 @@ void UmpleNota(TFormularTextArea& zona, const QString& valoare)
     FormateazaNota(sus, jos, nota, static_cast<unsigned>(tip));
 }
 
-}
-
-void UmpleZona(TDm& dm, TFormularTextArea& zona, int idElev)
+// Fills one area from the values read for its graduate.
+void Umple(TValoriCitite& valori, TFormularTextArea& zona, int idElev)
 {
     zona.SursaText.clear();
     zona.SetText(QString());
     const TReferinta r = SplitReferinta(zona.Denumire1);
-    const QString valoare = dm.GetValoare(r.formular, r.pagina, r.camp, idElev);
-    if (TipDeDate(dm, zona, r) == QLatin1String("NOTA"))
+    const QString valoare = valori.Valoare(r, TInregistrare{QStringLiteral("ELEVI"), idElev});
+    if (TipDeDate(valori, zona, r) == QLatin1String("NOTA"))
         UmpleNota(zona, valoare);
     else
         UmpleText(zona, valoare);
 }
 
+}
+
+void UmpleZona(TDm& dm, TFormularTextArea& zona, int idElev)
+{
+    TValoriCitite valori(dm);
+    Umple(valori, zona, idElev);
+}
+
 void UmpleFormular(TDm& dm, QWidget* fereastra, int idElev)
 {
     TGardaTranzactie garda(dm.Tr);
+    TValoriCitite valori(dm);
     for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
         pagina->TextAreaTransparent = true;
         pagina->SetZoom(100);
         for (QObject* copil : pagina->children()) {
             if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
-                UmpleZona(dm, *zona, idElev);
+                Umple(valori, *zona, idElev);
         }
     }
     garda.Rollback();

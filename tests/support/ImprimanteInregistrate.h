@@ -37,11 +37,21 @@ public:
         if (eroare)
             throw EMerovat(*eroare);
         jurnal << titlu;
-        QImage pagina(masuri.HORZRES, masuri.VERTRES, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        QPainter painter(&pagina);
+        QPainter painter(&PaginaAlba());
         deseneaza(painter);
+    }
+    void PaginaNoua(QPainter& painter) override
+    {
+        jurnal << QStringLiteral("pagina noua");
         painter.end();
-        pagini.push_back(pagina);
+        painter.begin(&PaginaAlba());
+    }
+
+private:
+    QImage& PaginaAlba()
+    {
+        pagini.emplace_back(masuri.HORZRES, masuri.VERTRES, QImage::Format_RGB32);
+        pagini.back().fill(Qt::white);
+        return pagini.back();
     }
 };
