@@ -1,6 +1,7 @@
 #include "app/MerovatMain.h"
 
 #include "app/AsezareFerestre.h"
+#include "app/ComenziCopii.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
 #include "editors/ConfigurareDiploma.h"
@@ -33,6 +34,9 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(configurare, QStringLiteral("Configurare imprimanta"), [this] { Configurareimprimanta3Click(); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
+    QMenu* baza = menuBar()->addMenu(QStringLiteral("Baza de date"));
+    actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
+    actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();
@@ -73,6 +77,14 @@ void TMerovatMain::ImportdinExcel2Click()
         TImportExcelExpert wizard(dm_, this);
         wizard.exec();
     }
+    ListaElevi->IncarcaElevi();
+    ListaElevi->AplicaFiltru();
+}
+
+void TMerovatMain::RestaureazaClick()
+{
+    if (!ComenziCopii::Restaureaza(dm_, this))
+        return;
     ListaElevi->IncarcaElevi();
     ListaElevi->AplicaFiltru();
 }

@@ -18,6 +18,8 @@ public:
     void Formatnote1Click();
     void Configurareimprimanta3Click();
     void ImportdinExcel2Click();
+    // Restores a backup chosen by the user and shows the restored graduates.
+    void RestaureazaClick();
 
 private:
     void ConstruiesteMeniul();

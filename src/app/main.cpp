@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     Mesaje::SetImplementare(&mesaje);
 
     TDm::SetShowSplash([](const QString& text) { ShowSplash(text); });
+    TDm::SetCopiiAutomate(true);
     TDm dm;
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.

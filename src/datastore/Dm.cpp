@@ -2,6 +2,7 @@
 
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
+#include "datastore/CopiiAutomate.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
 #include "datastore/Schema.h"
@@ -9,6 +10,7 @@
 #include "datastore/Valori.h"
 #include "profile/RegistruProfil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 namespace {
 TDm* instanta = nullptr;
 std::function<void(const QString&)> showSplash;
+bool copiiAutomate = false;
 }
 
 TDm::TDm(const QString& dosarProgram)
@@ -36,6 +39,8 @@ TDm* TDm::Instanta() { return instanta; }
 
 void TDm::SetShowSplash(std::function<void(const QString&)> afisare) { showSplash = std::move(afisare); }
 
+void TDm::SetCopiiAutomate(bool faCopii) { copiiAutomate = faCopii; }
+
 QString TDm::CaleBazaDeLucru() const
 {
     const TClasaProfilDiploma* profil = ProfilInregistrat();
@@ -54,7 +59,8 @@ void TDm::DataModuleCreate()
         throw EMerovat(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\". Verificati ca "
                                       "dosarul programului permite scrierea.")
                            .arg(QDir::toNativeSeparators(dosarBaze)));
-    if (!QFile::exists(caleLucru)) {
+    const bool bazaNoua = !QFile::exists(caleLucru);
+    if (bazaNoua) {
         const QString caleBlank = dosarProgram_ + QStringLiteral("BLANK.FDB");
         if (!QFile::exists(caleBlank)) {
             Mesaje::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date "
@@ -74,6 +80,20 @@ void TDm::DataModuleCreate()
     Db.Params << QStringLiteral("USER_NAME=sysdba") << QStringLiteral("password=tulipvane");
     Db.Open();
     instanta = this;
+    // A database just made from the blank one holds nothing worth a copy.
+    if (copiiAutomate && !bazaNoua)
+        CopiiAutomate::CopieZilnica(caleLucru, QDateTime::currentDateTime());
+    PregatesteBaza();
+}
+
+void TDm::Redeschide()
+{
+    Db.Open();
+    PregatesteBaza();
+}
+
+void TDm::PregatesteBaza()
+{
     try {
         UpgradeSchema(*this);
         SyncTabele(*this);
@@ -82,7 +102,7 @@ void TDm::DataModuleCreate()
         SyncProfil(*this);
     } catch (const EMerovat& e) {
         throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
-                           .arg(QDir::toNativeSeparators(caleLucru), e.Mesaj()));
+                           .arg(QDir::toNativeSeparators(Db.DatabaseName), e.Mesaj()));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "datastore/FbApi.h"
 
+#include <QDir>
 #include <iberror.h>
+#include <unistd.h>
 
 namespace FbApi {
 
@@ -14,6 +16,15 @@ Firebird::IUtil* Util()
 {
     static Firebird::IUtil* util = Master()->getUtilInterface();
     return util;
+}
+
+void PregatesteDosarBlocari()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString dosar = QDir::tempPath() + QStringLiteral("/merovat-firebird-%1").arg(getuid());
+    QDir().mkpath(dosar);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(dosar));
 }
 
 QString TextEroare(const Firebird::IStatus* status)

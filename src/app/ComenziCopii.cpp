@@ -1,0 +1,98 @@
+#include "app/ComenziCopii.h"
+
+#include "app/FereastraProgres.h"
+#include "common/Mesaje.h"
+#include "datastore/CopieSiguranta.h"
+#include "datastore/CopiiAutomate.h"
+#include "datastore/Dm.h"
+#include "datastore/RestaurareBaza.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString filtruCopii = QStringLiteral("Copii de siguranta (*.fbk);;Toate fisierele (*)");
+
+QSettings Setari()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
+}
+
+const QString cheieDosar = QStringLiteral("2006/Comun/DosarCopii");
+
+}
+
+namespace ComenziCopii {
+
+void CopieDeSiguranta(TDm& dm, QWidget* parinte)
+{
+    QSettings setari = Setari();
+    const QDir dosar(setari.value(cheieDosar, QDir::homePath()).toString());
+    QString fisier = QFileDialog::getSaveFileName(
+        parinte, QStringLiteral("Copie de siguranta"),
+        dosar.filePath(CopieSiguranta::NumeImplicit(QDateTime::currentDateTime())), filtruCopii);
+    if (fisier.isEmpty())
+        return;
+    if (QFileInfo(fisier).suffix().isEmpty())
+        fisier += QStringLiteral(".fbk");
+    setari.setValue(cheieDosar, QFileInfo(fisier).absolutePath());
+    SalveazaIn(dm, fisier, parinte);
+}
+
+bool SalveazaIn(TDm& dm, const QString& fisier, QWidget* parinte)
+{
+    bool reusit = false;
+    {
+        TFereastraProgres progres(QStringLiteral("Copie de siguranta"),
+                                  QStringLiteral("Se scrie si se verifica copia de siguranta..."), parinte);
+        reusit = Mesaje::Protejat([&] {
+            CopieSiguranta::Salveaza(dm.CaleBazaDeLucru(), fisier,
+                                     [&](const QString& linie) { progres.AdaugaLinie(linie); });
+        });
+    }
+    if (reusit)
+        Mesaje::Informare(QStringLiteral("Copia de siguranta a fost scrisa si verificata:\n%1")
+                              .arg(QDir::toNativeSeparators(fisier)));
+    return reusit;
+}
+
+bool Restaureaza(TDm& dm, QWidget* parinte)
+{
+    const QString fisier = QFileDialog::getOpenFileName(
+        parinte, QStringLiteral("Restaureaza"), CopiiAutomate::Dosar(dm.CaleBazaDeLucru()), filtruCopii);
+    if (fisier.isEmpty())
+        return false;
+    if (!Mesaje::Confirmare(QStringLiteral("Datele din program vor fi inlocuite cu cele din copia de siguranta\n%1\n\n"
+                                           "Baza de date de acum se pastreaza intr-un fisier alaturi. Continuati?")
+                                .arg(QDir::toNativeSeparators(fisier))))
+        return false;
+    return RestaureazaDin(dm, fisier, parinte);
+}
+
+bool RestaureazaDin(TDm& dm, const QString& fisier, QWidget* parinte)
+{
+    QString pastrat;
+    bool reusit = false;
+    {
+        TFereastraProgres progres(QStringLiteral("Restaureaza"),
+                                  QStringLiteral("Se reface si se verifica baza de date din copia de siguranta..."),
+                                  parinte);
+        reusit = Mesaje::Protejat([&] {
+            pastrat = RestaureazaBazaDeLucru(dm, fisier, QDateTime::currentDateTime(),
+                                             [&](const QString& linie) { progres.AdaugaLinie(linie); });
+        });
+    }
+    if (!reusit)
+        return false;
+    QString text = QStringLiteral("Baza de date a fost refacuta din copia de siguranta\n%1").arg(QDir::toNativeSeparators(fisier));
+    if (!pastrat.isEmpty())
+        text += QStringLiteral("\n\nBaza de date dinainte este pastrata ca\n%1").arg(QDir::toNativeSeparators(pastrat));
+    Mesaje::Informare(text);
+    return true;
+}
+
+}
