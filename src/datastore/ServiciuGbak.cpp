@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <cstdio>
 #include <ibase.h>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -129,6 +131,11 @@ void Salveaza(const QString& baza, const QString& fisier, const Linie& linie)
 
 void Restaureaza(const QString& fisier, const QString& baza, const Linie& linie)
 {
+    // The engine's gbak asks on the process's terminal for the next volume of a
+    // backup that ends too soon; with no terminal to read it meets end of input
+    // and fails, instead of waiting for an answer nobody can give.
+    if (::isatty(STDIN_FILENO))
+        std::freopen("/dev/null", "r", stdin);
     Ruleaza(
         [&](IXpbBuilder* spb, ThrowStatusWrapper* st) {
             spb->insertTag(st, isc_action_svc_restore);
