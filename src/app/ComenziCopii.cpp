@@ -1,6 +1,7 @@
 #include "app/ComenziCopii.h"
 
 #include "app/FereastraProgres.h"
+#include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "datastore/CopieSiguranta.h"
 #include "datastore/CopiiAutomate.h"
@@ -24,6 +25,26 @@ QSettings Setari()
 
 const QString cheieDosar = QStringLiteral("2006/Comun/DosarCopii");
 
+// Runs lucru with a progress window that shows the service's lines; an error
+// is shown once the window has closed. True when lucru succeeded.
+bool CuProgres(const QString& titlu, const QString& text, QWidget* parinte,
+               const std::function<void(const ServiciuGbak::Linie&)>& lucru)
+{
+    QString eroare;
+    {
+        TFereastraProgres progres(titlu, text, parinte);
+        try {
+            lucru([&](const QString& linie) { progres.AdaugaLinie(linie); });
+        } catch (const EMerovat& e) {
+            eroare = e.Mesaj();
+        }
+    }
+    if (eroare.isEmpty())
+        return true;
+    Mesaje::Eroare(eroare);
+    return false;
+}
+
 }
 
 namespace ComenziCopii {
@@ -45,15 +66,11 @@ void CopieDeSiguranta(TDm& dm, QWidget* parinte)
 
 bool SalveazaIn(TDm& dm, const QString& fisier, QWidget* parinte)
 {
-    bool reusit = false;
-    {
-        TFereastraProgres progres(QStringLiteral("Copie de siguranta"),
-                                  QStringLiteral("Se scrie si se verifica copia de siguranta..."), parinte);
-        reusit = Mesaje::Protejat([&] {
-            CopieSiguranta::Salveaza(dm.CaleBazaDeLucru(), fisier,
-                                     [&](const QString& linie) { progres.AdaugaLinie(linie); });
-        });
-    }
+    const bool reusit = CuProgres(QStringLiteral("Copie de siguranta"),
+                                  QStringLiteral("Se scrie si se verifica copia de siguranta..."), parinte,
+                                  [&](const ServiciuGbak::Linie& linie) {
+                                      CopieSiguranta::Salveaza(dm.CaleBazaDeLucru(), fisier, linie);
+                                  });
     if (reusit)
         Mesaje::Informare(QStringLiteral("Copia de siguranta a fost scrisa si verificata:\n%1")
                               .arg(QDir::toNativeSeparators(fisier)));
@@ -76,17 +93,11 @@ bool Restaureaza(TDm& dm, QWidget* parinte)
 bool RestaureazaDin(TDm& dm, const QString& fisier, QWidget* parinte)
 {
     QString pastrat;
-    bool reusit = false;
-    {
-        TFereastraProgres progres(QStringLiteral("Restaureaza"),
-                                  QStringLiteral("Se reface si se verifica baza de date din copia de siguranta..."),
-                                  parinte);
-        reusit = Mesaje::Protejat([&] {
-            pastrat = RestaureazaBazaDeLucru(dm, fisier, QDateTime::currentDateTime(),
-                                             [&](const QString& linie) { progres.AdaugaLinie(linie); });
-        });
-    }
-    if (!reusit)
+    if (!CuProgres(QStringLiteral("Restaureaza"),
+                   QStringLiteral("Se reface si se verifica baza de date din copia de siguranta..."), parinte,
+                   [&](const ServiciuGbak::Linie& linie) {
+                       pastrat = RestaureazaBazaDeLucru(dm, fisier, QDateTime::currentDateTime(), linie);
+                   }))
         return false;
     QString text = QStringLiteral("Baza de date a fost refacuta din copia de siguranta\n%1").arg(QDir::toNativeSeparators(fisier));
     if (!pastrat.isEmpty())
