@@ -186,7 +186,9 @@ const TCaz cazuri[] = {
          f.close();
          Mod(d.CaleBaza(), 0666);
          return QStringList{"Baza de date \"P/DB/Merovat2006.FDB\" nu poate fi deschisa: fisierul este deteriorat",
-                            "refaceti-l dintr-o copie de siguranta"};
+                            "Refaceti baza de date dintr-o copie de siguranta: programul pastreaza copiile "
+                            "zilnice in dosarul \"P/DB/copii\"",
+                            "alegeti una cu \"Restaureaza…\" din meniul \"Baza de date\""};
      },
      nullptr},
     {"DamagedBlankDatabase", false,

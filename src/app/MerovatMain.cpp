@@ -1,6 +1,7 @@
 #include "app/MerovatMain.h"
 
 #include "app/AsezareFerestre.h"
+#include "app/ComenziCopii.h"
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
@@ -36,6 +37,9 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
     QMenu* tiparire = menuBar()->addMenu(QStringLiteral("Tiparire"));
     actiune(tiparire, QStringLiteral("Tipareste selectia"), [this] { ListaElevi->TiparesteSelectia(); });
+    QMenu* baza = menuBar()->addMenu(QStringLiteral("Baza de date"));
+    actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
+    actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();
@@ -84,4 +88,12 @@ void TMerovatMain::Despreaplicatie1Click()
 {
     TDespreAplicatie dialog(this);
     dialog.exec();
+}
+
+void TMerovatMain::RestaureazaClick()
+{
+    if (!ComenziCopii::Restaureaza(dm_, this))
+        return;
+    ListaElevi->IncarcaElevi();
+    ListaElevi->AplicaFiltru();
 }

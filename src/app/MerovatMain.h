@@ -19,6 +19,8 @@ public:
     void Configurareimprimanta3Click();
     void ImportdinExcel2Click();
     void Despreaplicatie1Click();
+    // Restores a backup chosen by the user and shows the restored graduates.
+    void RestaureazaClick();
 
 private:
     void ConstruiesteMeniul();

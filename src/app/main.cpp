@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     TOprireLaSemnal oprire;
 
     TDm::SetShowSplash([](const QString& text) { return ShowSplash(text); });
+    TDm::SetCopiiAutomate(true);
     TDm dm;
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.

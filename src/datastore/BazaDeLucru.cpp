@@ -2,6 +2,7 @@
 
 #include "common/DreptAcces.h"
 #include "common/EMerovat.h"
+#include "datastore/CopiiAutomate.h"
 #include "datastore/Dm.h"
 #include "datastore/GardaTranzactie.h"
 
@@ -118,7 +119,6 @@ void DeschideBazaProgramului(TDm& dm, const QString& cale)
     if (!DeschideSiVerifica(dm, cale))
         throw EMerovat(QStringLiteral("Fisierul \"%1\" nu este o baza de date a acestui program: este baza de date "
                                       "a altui program (ii lipsesc tabelele programului). Programul nu a scris nimic "
-                                      "in ea. Puneti in locul ei baza de date a acestui program, de exemplu dintr-o "
-                                      "copie de siguranta.")
-                           .arg(Nativ(cale)));
+                                      "in ea. Puneti in locul ei baza de date a acestui program. %2")
+                           .arg(Nativ(cale), CopiiAutomate::SfatRefacere(cale)));
 }

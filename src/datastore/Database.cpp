@@ -6,23 +6,11 @@
 
 #include <QDir>
 #include <algorithm>
-#include <unistd.h>
 
 using namespace Firebird;
 
 namespace {
 
-// The embedded engine keeps its lock files in FIREBIRD_LOCK (by default a folder
-// under /tmp that may belong to another user). Give each user a folder of their
-// own unless the environment already names one.
-void PregatesteDosarBlocari()
-{
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-    const QString dosar = QDir::tempPath() + QStringLiteral("/merovat-firebird-%1").arg(getuid());
-    QDir().mkpath(dosar);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(dosar));
-}
 
 }
 
@@ -63,7 +51,7 @@ void TDatabase::Open()
 {
     if (atasare_)
         return;
-    PregatesteDosarBlocari();
+    FbApi::PregatesteDosarBlocari();
     const QByteArray dpb = BlocParametri();
     const QByteArray cale = QFile::encodeName(QDir::toNativeSeparators(DatabaseName));
     if (!furnizor_)

@@ -4,6 +4,7 @@
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "datastore/BazaDeLucru.h"
+#include "datastore/CopiiAutomate.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
 #include "datastore/Schema.h"
@@ -11,6 +12,7 @@
 #include "datastore/Valori.h"
 #include "profile/RegistruProfil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 namespace {
 TDm* instanta = nullptr;
 std::function<bool(const QString&)> showSplash;
+bool copiiAutomate = false;
 }
 
 TDm::TDm(const QString& dosarProgram)
@@ -37,6 +40,8 @@ TDm::~TDm()
 TDm* TDm::Instanta() { return instanta; }
 
 void TDm::SetShowSplash(std::function<bool(const QString&)> afisare) { showSplash = std::move(afisare); }
+
+void TDm::SetCopiiAutomate(bool faCopii) { copiiAutomate = faCopii; }
 
 QString TDm::CaleBazaDeLucru() const
 {
@@ -59,7 +64,8 @@ void TDm::DataModuleCreate()
                                 piedica ? MesajPiedica(*piedica, true)
                                         : QStringLiteral("Verificati ca dosarul programului permite scrierea.")));
     }
-    if (!QFile::exists(caleLucru)) {
+    const bool bazaNoua = !QFile::exists(caleLucru);
+    if (bazaNoua) {
         const QString caleBlank = dosarProgram_ + QStringLiteral("BLANK.FDB");
         if (!QFile::exists(caleBlank)) {
             Mesaje::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date "
@@ -72,6 +78,20 @@ void TDm::DataModuleCreate()
     }
     DeschideBazaProgramului(*this, caleLucru);
     instanta = this;
+    // A database just made from the blank one holds nothing worth a copy.
+    if (copiiAutomate && !bazaNoua)
+        CopiiAutomate::CopieZilnica(caleLucru, QDateTime::currentDateTime());
+    PregatesteBaza();
+}
+
+void TDm::Redeschide()
+{
+    Db.Open();
+    PregatesteBaza();
+}
+
+void TDm::PregatesteBaza()
+{
     try {
         UpgradeSchema(*this);
         SyncTabele(*this);
@@ -80,7 +100,7 @@ void TDm::DataModuleCreate()
         SyncProfil(*this);
     } catch (const EMerovat& e) {
         throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
-                           .arg(QDir::toNativeSeparators(caleLucru), e.Mesaj()));
+                           .arg(QDir::toNativeSeparators(Db.DatabaseName), e.Mesaj()));
     }
 }
 

@@ -38,6 +38,14 @@ public:
     // program was asked to stop meanwhile.
     static void SetShowSplash(std::function<bool(const QString&)> afisare);
 
+    // Whether DataModuleCreate makes the day's automatic copy of the database
+    // once it opens and before anything in it changes (the program turns it on).
+    static void SetCopiiAutomate(bool faCopii);
+
+    // Opens Db again on the working database (after it was replaced) and brings
+    // it to the current schema and profile, as at start-up.
+    void Redeschide();
+
     const QString& DosarProgramului() const { return dosarProgram_; }
     QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the program folder
 
@@ -56,5 +64,7 @@ public:
     std::optional<int> InregistrareLegata(int idElev, const QString& tabel);
 
 private:
+    void PregatesteBaza();
+
     QString dosarProgram_;
 };

@@ -1,6 +1,7 @@
 #include "datastore/EroareDeschidere.h"
 
 #include "common/DreptAcces.h"
+#include "datastore/CopiiAutomate.h"
 #include "datastore/FbApi.h"
 
 #include <QDir>
@@ -79,9 +80,8 @@ QString MesajDeschidere(TCauzaDeschidere cauza, const QString& cale, const QStri
                + subsol;
     case TCauzaDeschidere::Deteriorata:
         return QStringLiteral("Baza de date \"%1\" nu poate fi deschisa: fisierul este deteriorat, incomplet sau "
-                              "nu este o baza de date. Fisierul nu a fost modificat; refaceti-l dintr-o copie de "
-                              "siguranta.")
-                   .arg(baza)
+                              "nu este o baza de date. Fisierul nu a fost modificat. %2")
+                   .arg(baza, CopiiAutomate::SfatRefacere(cale))
                + subsol;
     case TCauzaDeschidere::Alta:
         break;

@@ -1,7 +1,9 @@
 #include "datastore/FbApi.h"
 
+#include <QDir>
 #include <QStringList>
 #include <iberror.h>
+#include <unistd.h>
 
 namespace FbApi {
 
@@ -15,6 +17,15 @@ Firebird::IUtil* Util()
 {
     static Firebird::IUtil* util = Master()->getUtilInterface();
     return util;
+}
+
+void PregatesteDosarBlocari()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString dosar = QDir::tempPath() + QStringLiteral("/merovat-firebird-%1").arg(getuid());
+    QDir().mkpath(dosar);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(dosar));
 }
 
 QString TextEroare(const Firebird::IStatus* status)

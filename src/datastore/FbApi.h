@@ -13,6 +13,11 @@ namespace FbApi {
 Firebird::IMaster* Master();
 Firebird::IUtil* Util();
 
+// The embedded engine keeps its lock files in FIREBIRD_LOCK (by default a folder
+// under /tmp that may belong to another user). Gives each user a folder of their
+// own unless the environment already names one. Called before the engine starts.
+void PregatesteDosarBlocari();
+
 // Firebird's own text for a failed call, the lines joined by line breaks.
 QString TextEroare(const Firebird::IStatus* status);
 
