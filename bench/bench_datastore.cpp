@@ -33,7 +33,7 @@ void BM_NumireTotiEleviiCuListaCampuriElev(benchmark::State& state)
 {
     TDm& dm = *Baza().dm;
     for (auto _ : state) {
-        if (LiniiElevi(dm).size() != Baza().numarElevi)
+        if (LiniiElevi(dm).size() != static_cast<std::size_t>(Baza().numarElevi))
             state.SkipWithError("wrong number of graduates");
     }
 }

@@ -36,10 +36,11 @@ protected:
             texte << principala.ListaElevi->Lista->topLevelItem(i)->text(0).section(" / ", 0, 0);
         return texte;
     }
-    // Answers the file dialog the next action opens with the file nume in folder.
-    static void AlegeFisierul(const QString& folder, const QString& nume, QString* propus = nullptr)
+    // The answer to a file dialog: the file nume in folder.
+    static std::function<void(QDialog*)> AlegeFisierul(const QString& folder, const QString& nume,
+                                                       QString* propus = nullptr)
     {
-        CandSeDeschide([=](QDialog* dialog) {
+        return [=](QDialog* dialog) {
             auto* fisiere = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(fisiere, nullptr);
             if (propus)
@@ -47,7 +48,7 @@ protected:
             fisiere->setDirectory(folder);
             fisiere->selectFile(nume);
             dialog->accept();
-        });
+        };
     }
 };
 
@@ -68,8 +69,7 @@ TEST_F(ComenziCopiiTest, TheMenuCopiesAndRestoresWhileTheListShowsTheRestoredGra
     EXPECT_EQ(meniu->actions()[1]->text(), "Restaureaza…");
 
     QString propus;
-    AlegeFisierul(copii.path(), "ana-dan", &propus);
-    meniu->actions()[0]->trigger();
+    RaspundeLaDialog([&] { meniu->actions()[0]->trigger(); }, AlegeFisierul(copii.path(), "ana-dan", &propus));
     EXPECT_TRUE(QFileInfo(propus).fileName().contains(QRegularExpression("^Merovat-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.fbk$")))
         << propus.toStdString();
     const QString fisier = QDir(copii.path()).filePath("ana-dan.fbk");
@@ -81,8 +81,7 @@ TEST_F(ComenziCopiiTest, TheMenuCopiesAndRestoresWhileTheListShowsTheRestoredGra
     principala.ListaElevi->IncarcaElevi();
     EXPECT_EQ(Vizibile(principala), (QStringList{"ANA", "DAN", "ION"}));
     mesaje.raspunsuri = {true};
-    AlegeFisierul(copii.path(), "ana-dan.fbk");
-    meniu->actions()[1]->trigger();
+    RaspundeLaDialog([&] { meniu->actions()[1]->trigger(); }, AlegeFisierul(copii.path(), "ana-dan.fbk"));
     EXPECT_EQ(Vizibile(principala), (QStringList{"ANA", "DAN"}));
     ASSERT_EQ(mesaje.aratate.size(), 3);
     EXPECT_TRUE(mesaje.aratate[2].startsWith("Baza de date a fost refacuta din copia de siguranta\n" + fisier));

@@ -117,7 +117,7 @@ TEST_F(TastareTest, AWholeGraduateTypedWithTabLandsFieldByFieldAndShiftTabGoesBa
         ocolul << camp.camp;
     }
     ocolul << "Ok" << "Renunt" << "Scoala";
-    for (const QString& urmatorul : {"Ok", "Renunt", "Scoala", "C_ABREVIERE"}) {
+    for (const char* urmatorul : {"Ok", "Renunt", "Scoala", "C_ABREVIERE"}) {
         EXPECT_EQ(Focalizat(), urmatorul);
         Apasa(Qt::Key_Tab);
     }
