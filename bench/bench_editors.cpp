@@ -68,13 +68,3 @@ void BM_SugestiiNumeListaIntreaga(benchmark::State& state) { CitesteNumele(state
 BENCHMARK(BM_SugestiiNumeListaIntreaga)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
-
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicatie(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

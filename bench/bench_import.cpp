@@ -8,7 +8,6 @@
 #include "import/ImportElevi.h"
 #include "import/ProgresImport.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -72,16 +71,4 @@ BENCHMARK_CAPTURE(BM_Import2000RanduriPeste5000Elevi, fara_fereastra, false)
 BENCHMARK_CAPTURE(BM_Import2000RanduriPeste5000Elevi, cu_fereastra_progres, true)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-}
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    // The progress window needs a platform: offscreen unless one is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicatie(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -6,7 +6,6 @@
 #include "printing/UmplereFormular.h"
 #include "support/BazaTest.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -92,14 +91,4 @@ void BM_UmplereaATreiSuteDeFormulare(benchmark::State& state)
 }
 BENCHMARK(BM_UmplereaATreiSuteDeFormulare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-}
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicatie(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -187,7 +187,7 @@ const TCaz cazuri[] = {
          Mod(d.CaleBaza(), 0666);
          return QStringList{"Baza de date \"P/DB/Merovat2006.FDB\" nu poate fi deschisa: fisierul este deteriorat",
                             "Refaceti baza de date dintr-o copie de siguranta: programul pastreaza copiile "
-                            "zilnice in dosarul \"P/DB/copii\"",
+                            "zilnice in dosarul \"P/DB/copii/\"",
                             "alegeti una cu \"Restaureaza…\" din meniul \"Baza de date\""};
      },
      nullptr},

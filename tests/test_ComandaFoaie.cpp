@@ -1,30 +1,15 @@
 // "merovat --foaie": the program run as a support person or a script runs it,
 // without a display.
+#include "support/ProgramFaraEcran.h"
+
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TIesire {
-    int cod = -1;
-    QString text;
-    QString erori;
-};
-
-TIesire Ruleaza(const QStringList& argumente)
+TIesireProgram Ruleaza(const QStringList& argumente)
 {
-    QProcess program;
-    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-    mediu.remove(QStringLiteral("DISPLAY"));
-    mediu.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    mediu.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    program.setProcessEnvironment(mediu);
-    program.start(QStringLiteral(MEROVAT_PROGRAM), argumente);
-    EXPECT_TRUE(program.waitForFinished(30000));
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+    return RuleazaFaraEcran(QStringLiteral(MEROVAT_PROGRAM), argumente);
 }
 
 QString Fixtura(const char* nume)
@@ -38,7 +23,7 @@ TEST(ComandaFoaie, PrintsTheWorksheetAsTabSeparatedLines)
 {
     for (const char* registru : {"calc/clasa.xls", "calc/clasa.xlsx"}) {
         // The hidden second sheet: an empty first line, then B2 after a tab.
-        TIesire iesire = Ruleaza({QStringLiteral("--foaie"), Fixtura(registru), QStringLiteral("2")});
+        TIesireProgram iesire = Ruleaza({QStringLiteral("--foaie"), Fixtura(registru), QStringLiteral("2")});
         EXPECT_EQ(iesire.cod, 0) << iesire.erori.toStdString();
         EXPECT_EQ(iesire.text, "foaie ascunsa\n\t42,00\n") << registru;
         iesire = Ruleaza({QStringLiteral("--foaie"), Fixtura(registru)});
@@ -52,7 +37,7 @@ TEST(ComandaFoaie, PrintsTheWorksheetAsTabSeparatedLines)
         EXPECT_EQ(iesire.text, "Catalog\nAscunsa\nFormate\n");
     }
     // Tabs, line ends and backslashes inside a text keep a row on one line.
-    const TIesire iesire = Ruleaza({QStringLiteral("--foaie"), Fixtura("formate.xlsx"), QStringLiteral("2")});
+    const TIesireProgram iesire = Ruleaza({QStringLiteral("--foaie"), Fixtura("formate.xlsx"), QStringLiteral("2")});
     EXPECT_TRUE(iesire.text.contains(QStringLiteral("\n\tLinia 1\\nLinia 2\n"))) << iesire.text.toStdString();
 }
 
@@ -73,7 +58,7 @@ TEST(ComandaFoaie, AFileThatCannotBeReadEndsWithExitCode2AndTheWizardsMessage)
          QStringLiteral("Folosire: merovat --foaie FISIER [NUMAR_FOAIE]\n          merovat --foaie FISIER --foi\n")},
     };
     for (const auto& caz : cazuri) {
-        const TIesire iesire = Ruleaza(caz.argumente);
+        const TIesireProgram iesire = Ruleaza(caz.argumente);
         EXPECT_EQ(iesire.cod, 2) << caz.argumente.join(u' ').toStdString();
         EXPECT_EQ(iesire.erori, caz.mesaj);
         EXPECT_EQ(iesire.text, QString());

@@ -1,8 +1,8 @@
 #include "support/BazaTest.h"
 #include "support/CuvintePdf.h"
+#include "support/ProgramFaraEcran.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,18 +43,11 @@ protected:
     };
     TRezultat Ruleaza(const QStringList& argumente)
     {
-        QProcess proces;
-        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-        mediu.remove(QStringLiteral("DISPLAY"));
-        mediu.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        mediu.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment mediu = MediuFaraEcran();
         mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), configurare.path());
         mediu.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        proces.setProcessEnvironment(mediu);
-        proces.start(dosar.Cale() + "merovat", argumente);
-        EXPECT_TRUE(proces.waitForFinished(120000));
-        return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
-                QString::fromUtf8(proces.readAllStandardError()) + QString::fromUtf8(proces.readAllStandardOutput())};
+        const TIesireProgram iesire = RuleazaFaraEcran(dosar.Cale() + "merovat", argumente, mediu, 120000);
+        return {iesire.cod, iesire.erori + iesire.text};
     }
 
     QString Iesire(const QString& nume) const { return configurare.filePath(nume); }
