@@ -4,6 +4,7 @@
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
+#include "datastore/Dm.h"
 #include "editors/ConfigurareDiploma.h"
 #include "editors/ListaGenerica.h"
 #include "import/ImportExcelExpert.h"
@@ -82,6 +83,6 @@ void TMerovatMain::ImportdinExcel2Click()
 
 void TMerovatMain::Despreaplicatie1Click()
 {
-    TDespreAplicatie dialog(this);
+    TDespreAplicatie dialog(dm_.CaleBazaDeLucru(), this);
     dialog.exec();
 }
