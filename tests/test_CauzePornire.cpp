@@ -284,14 +284,16 @@ namespace {
 struct TLocDate {
     const char* nume;
     bool programDoarCitire;   // the program folder as an installed package leaves it
-    bool bazaLangaProgram;    // the folder already holds DB/ with a working database
+    mode_t modDosarBaze;      // the folder's DB/, holding a working database, has this mode (0: no DB/)
     bool inDosarulPrograma;   // where the database must be used: beside the program, else in H/merovat
 };
 
 const TLocDate locuri[] = {
-    {"WritableProgramFolder", false, false, true},
-    {"ReadOnlyProgramFolder", true, false, false},
-    {"ReadOnlyProgramFolderWithItsDatabase", true, true, true},
+    {"WritableProgramFolder", false, 0, true},
+    {"ReadOnlyProgramFolder", true, 0, false},
+    {"ReadOnlyProgramFolderWithItsDatabase", true, 0777, true},
+    // As root leaves an installed folder after starting the program from it.
+    {"ReadOnlyProgramFolderWithAReadOnlyDatabase", true, 0555, false},
 };
 
 void PrintTo(const TLocDate& loc, std::ostream* os) { *os << loc.nume; }
@@ -314,10 +316,10 @@ TEST_P(LoculDatelor, TheDatabaseIsMadeAndKeptInItsPlace)
     QTemporaryDir dosarAcasa;
     const QString acasa = dosarAcasa.path();
     Mod(acasa, 0777);
-    if (loc.bazaLangaProgram) {
+    if (loc.modDosarBaze) {
         dosar.Pornit();
-        Mod(dosar.Cale() + "DB", 0777);
         Mod(dosar.CaleBaza(), 0666);
+        Mod(dosar.Cale() + "DB", loc.modDosarBaze);
     }
     Mod(dosar.Cale() + "BLANK.FDB", 0644);
     Mod(p, loc.programDoarCitire ? 0555 : 0777);
@@ -339,6 +341,7 @@ TEST_P(LoculDatelor, TheDatabaseIsMadeAndKeptInItsPlace)
         }
     }
     Mod(p, 0755);
+    Mod(dosar.Cale() + "DB", 0755);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locuri, LoculDatelor, testing::ValuesIn(locuri),

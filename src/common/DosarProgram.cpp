@@ -27,9 +27,11 @@ QString DosarDate(const QString& dosarProgram)
     QString program = dosarProgram;
     if (!program.endsWith(QLatin1Char('/')))
         program += QLatin1Char('/');
-    // A DB folder beside the program is the work of a portable copy, even when
-    // its folder was made read-only later: it is used, never left for an empty one.
-    if (!PiedicaAcces(program, true) || QFileInfo(program + QStringLiteral("DB")).isDir())
+    // A DB folder beside the program that this account may write is the work of a
+    // portable copy whose folder was made read-only later: it is kept in use. One
+    // it may not write (made by root in an installed folder) is not this user's.
+    const QString dosarBaze = program + QStringLiteral("DB");
+    if (!PiedicaAcces(program, true) || (QFileInfo(dosarBaze).isDir() && !PiedicaAcces(dosarBaze, true)))
         return program;
     return DosarUtilizator("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/');
 }

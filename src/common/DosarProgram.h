@@ -13,7 +13,7 @@ QString DosarUtilizator(const char* variabila, const QString& implicit);
 
 // The folder of the user's work (the DB folder, "licenta.lic", the backups), with
 // its trailing separator. A program folder this account may write, or one that
-// already holds a DB folder, keeps them beside the program (portable use); an
+// holds a DB folder it may write, keeps them beside the program (portable use); an
 // installed program, in a folder it may not write, keeps them in
 // $XDG_DATA_HOME/merovat (by default ~/.local/share/merovat).
 QString DosarDate(const QString& dosarProgram = DosarProgram());
