@@ -34,7 +34,9 @@ else
 fi
 acasa=$(mktemp -d /tmp/merovat-acasa.XXXXXX)
 chown "$cont": "$acasa"
-trap 'rm -rf "$acasa"' EXIT
+pid=
+# A failed check leaves no program running.
+trap '[ -z "$pid" ] || kill -TERM "$pid" 2>/dev/null || true; rm -rf "$acasa"' EXIT
 
 instantaneu() { find /opt/merovat -printf '%p %m %u %s %T@\n' | sort; }
 inainte=$(instantaneu)
@@ -62,6 +64,7 @@ fi
 kill -TERM "$pid"
 cod=0
 wait "$pid" || cod=$?
+pid=
 [ "$cod" -eq 0 ] || fail "the program ended with $cod on SIGTERM"
 
 [ "$(stat -c %U "$baza")" = "$cont" ] || fail "the database does not belong to $cont"
