@@ -17,6 +17,7 @@ packages=(
   libminizip-dev zlib1g-dev python3-xlwt
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev fakeroot lintian
   clang libclang-rt-14-dev
 )
 

@@ -46,8 +46,9 @@ struct TRezultat {
     QString mesaj;
 };
 
-// Starts the data module over the folder as the ordinary account.
-TRezultat PornesteCa(const passwd& cont, const QString& dosar)
+// Starts the data module over the folder as the ordinary account, whose data
+// folder (XDG_DATA_HOME) is acasa.
+TRezultat PornesteCa(const passwd& cont, const QString& dosar, const QString& acasa)
 {
     // The starter is copied out of the build tree, which the account may not reach.
     static const QTemporaryDir unelte;
@@ -60,6 +61,7 @@ TRezultat PornesteCa(const passwd& cont, const QString& dosar)
     QProcess proces;
     QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
     mediu.remove(QStringLiteral("FIREBIRD_LOCK"));  // the account's own lock folder
+    mediu.insert(QStringLiteral("XDG_DATA_HOME"), acasa);
     proces.setProcessEnvironment(mediu);
     if (cont.pw_uid == geteuid())
         proces.start(program, {dosar});
@@ -128,15 +130,16 @@ QByteArray Deteriorat(const QByteArray& bun) { return bun.left(100000); }
 struct TCaz {
     const char* nume;
     bool altCont;  // needs files that belong to another account
-    // Sets up the program folder P (with BLANK.FDB and a DB folder); returns the
-    // fragments the message must hold, P standing for the folder.
-    std::function<QStringList(const TDosarTest&)> pregateste;
+    // Sets up the program folder P (with BLANK.FDB and a DB folder) and the account's
+    // data home H (its XDG_DATA_HOME, empty); returns the fragments the message must
+    // hold, P and H standing for the folders.
+    std::function<QStringList(const TDosarTest&, const QString&)> pregateste;
     // What the user does on the message's advice, after which the program starts; none when
     // only a copy of the user's own can help.
-    std::function<void(const TDosarTest&)> refacere;
+    std::function<void(const TDosarTest&, const QString&)> refacere;
 };
 
-void DatDrepturi(const TDosarTest& d)
+void DatDrepturi(const TDosarTest& d, const QString&)
 {
     Mod(d.Cale(), 0777);
     Mod(d.Cale() + "DB", 0777);
@@ -145,16 +148,17 @@ void DatDrepturi(const TDosarTest& d)
 }
 
 const TCaz cazuri[] = {
-    {"ReadOnlyProgramFolder", false,
-     [](const TDosarTest& d) {
+    {"ReadOnlyProgramFolderAndDataHome", false,
+     [](const TDosarTest& d, const QString& acasa) {
          QDir(d.Cale() + "DB").removeRecursively();
          Mod(d.Cale(), 0555);
-         return QStringList{"Nu pot crea dosarul bazei de date \"P/DB\"", "nu are drept de scriere pentru dosarul \"P\"",
-                            "Cereti administratorului"};
+         Mod(acasa, 0555);
+         return QStringList{"Nu pot crea dosarul bazei de date \"H/merovat/DB\"",
+                            "nu are drept de scriere pentru dosarul \"H\"", "Cereti administratorului"};
      },
-     DatDrepturi},
+     [](const TDosarTest&, const QString& acasa) { Mod(acasa, 0777); }},
     {"ReadOnlyDatabaseFolder", false,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          Mod(d.Cale() + "DB", 0555);
          return QStringList{"Baza de date de lucru \"P/DB/Merovat2006.FDB\" nu poate fi creata",
                             "dosarul bazei de date \"P/DB\" nu permite scrierea",
@@ -162,7 +166,7 @@ const TCaz cazuri[] = {
      },
      DatDrepturi},
     {"DatabaseOfAnotherAccount", true,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          d.Pornit();
          Mod(d.CaleBaza(), 0644);
          return QStringList{"nu are drept de scriere pentru fisierul \"P/DB/Merovat2006.FDB\"",
@@ -171,7 +175,7 @@ const TCaz cazuri[] = {
      },
      DatDrepturi},
     {"UnreadableDatabase", false,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          d.Pornit();
          Mod(d.CaleBaza(), 0000);
          return QStringList{"nu are drept de citire pentru fisierul \"P/DB/Merovat2006.FDB\"", "Cereti administratorului",
@@ -179,7 +183,7 @@ const TCaz cazuri[] = {
      },
      DatDrepturi},
     {"DamagedDatabase", false,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          QFile f(d.CaleBaza());
          f.open(QIODevice::WriteOnly);
          f.write(Deteriorat(Continut(d.Cale() + "BLANK.FDB")));
@@ -192,7 +196,7 @@ const TCaz cazuri[] = {
      },
      nullptr},
     {"DamagedBlankDatabase", false,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          const QByteArray bun = Continut(d.Cale() + "BLANK.FDB");
          QFile f(d.Cale() + "BLANK.FDB");
          f.open(QIODevice::WriteOnly);
@@ -200,12 +204,12 @@ const TCaz cazuri[] = {
          return QStringList{"Baza de date goala \"P/BLANK.FDB\"", "este deteriorata",
                             "Puneti la loc fisierul BLANK.FDB"};
      },
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          QFile::remove(d.Cale() + "BLANK.FDB");
          QFile::copy(QStringLiteral(MEROVAT_BLANK_FDB), d.Cale() + "BLANK.FDB");
      }},
     {"DatabaseOfAnotherProgram", false,
-     [](const TDosarTest& d) {
+     [](const TDosarTest& d, const QString&) {
          BazaAltuiProgram(d);
          Mod(d.CaleBaza(), 0666);
          return QStringList{"Fisierul \"P/DB/Merovat2006.FDB\" nu este o baza de date a acestui program",
@@ -232,18 +236,22 @@ TEST_P(CauzePornire, TheMessageTellsTheCauseAndNoFileChanges)
     TDosarTest dosar;
     const QString p = QDir(dosar.Cale()).absolutePath();
     Mod(p, 0777);  // the account may work in the temporary program folder as in its own
+    QTemporaryDir dosarAcasa;
+    const QString acasa = dosarAcasa.path();
+    Mod(acasa, 0777);
     QDir().mkpath(dosar.Cale() + "DB");
     Mod(dosar.Cale() + "DB", 0777);
     Mod(dosar.Cale() + "BLANK.FDB", 0644);
-    QStringList fragmente = caz.pregateste(dosar);
+    QStringList fragmente = caz.pregateste(dosar, acasa);
     const bool altProgram = caz.nume == std::string("DatabaseOfAnotherProgram");
     const QString continutAltProgram = altProgram ? ContinutAltuiProgram(dosar) : QString();
     auto inainte = Instantaneu(p);
 
-    const TRezultat rezultat = PornesteCa(*cont, dosar.Cale());
+    const TRezultat rezultat = PornesteCa(*cont, dosar.Cale(), acasa);
     EXPECT_EQ(rezultat.cod, 2) << rezultat.mesaj.toStdString();
     for (QString fragment : fragmente) {
         fragment.replace(QLatin1String("\"P"), QLatin1String("\"") + p);
+        fragment.replace(QLatin1String("\"H"), QLatin1String("\"") + acasa);
         EXPECT_TRUE(rezultat.mesaj.contains(fragment)) << "missing: " << fragment.toStdString() << "\nin: "
                                                        << rezultat.mesaj.toStdString();
     }
@@ -261,13 +269,82 @@ TEST_P(CauzePornire, TheMessageTellsTheCauseAndNoFileChanges)
     EXPECT_EQ(dupa, inainte);
 
     if (caz.refacere) {
-        caz.refacere(dosar);
-        const TRezultat dupaRefacere = PornesteCa(*cont, dosar.Cale());
+        caz.refacere(dosar, acasa);
+        const TRezultat dupaRefacere = PornesteCa(*cont, dosar.Cale(), acasa);
         EXPECT_EQ(dupaRefacere.cod, 0) << dupaRefacere.mesaj.toStdString();
+    }
+    Mod(p, 0755);
+    Mod(dosar.Cale() + "DB", 0755);
+    Mod(acasa, 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cazuri, CauzePornire, testing::ValuesIn(cazuri),
+                         [](const testing::TestParamInfo<TCaz>& info) { return std::string(info.param.nume); });
+
+namespace {
+
+struct TLocDate {
+    const char* nume;
+    bool programDoarCitire;   // the program folder as an installed package leaves it
+    mode_t modDosarBaze;      // the folder's DB/, holding a working database, has this mode (0: no DB/)
+    bool inDosarulPrograma;   // where the database must be used: beside the program, else in H/merovat
+};
+
+const TLocDate locuri[] = {
+    {"WritableProgramFolder", false, 0, true},
+    {"ReadOnlyProgramFolder", true, 0, false},
+    {"ReadOnlyProgramFolderWithItsDatabase", true, 0777, true},
+    // As root leaves an installed folder after starting the program from it.
+    {"ReadOnlyProgramFolderWithAReadOnlyDatabase", true, 0555, false},
+};
+
+void PrintTo(const TLocDate& loc, std::ostream* os) { *os << loc.nume; }
+
+class LoculDatelor : public testing::TestWithParam<TLocDate> {};
+
+}
+
+// Two starts as the ordinary account: the first makes (or finds) the working
+// database in its place, the second opens that same one; the other place stays as it was.
+TEST_P(LoculDatelor, TheDatabaseIsMadeAndKeptInItsPlace)
+{
+    const TLocDate& loc = GetParam();
+    const auto cont = ContObisnuit();
+    if (!cont)
+        GTEST_SKIP() << "no ordinary account to start the program under (useradd or setpriv missing)";
+
+    TDosarTest dosar;
+    const QString p = QDir(dosar.Cale()).absolutePath();
+    QTemporaryDir dosarAcasa;
+    const QString acasa = dosarAcasa.path();
+    Mod(acasa, 0777);
+    if (loc.modDosarBaze) {
+        dosar.Pornit();
+        Mod(dosar.CaleBaza(), 0666);
+        Mod(dosar.Cale() + "DB", loc.modDosarBaze);
+    }
+    Mod(dosar.Cale() + "BLANK.FDB", 0644);
+    Mod(p, loc.programDoarCitire ? 0555 : 0777);
+    const auto programInainte = Instantaneu(p);
+
+    const QString caleAsteptata =
+        loc.inDosarulPrograma ? dosar.CaleBaza() : acasa + QStringLiteral("/merovat/DB/Merovat2006.FDB");
+    for (int pornire = 1; pornire <= 2; ++pornire) {
+        SCOPED_TRACE(pornire);
+        const TRezultat rezultat = PornesteCa(*cont, dosar.Cale(), acasa);
+        EXPECT_EQ(rezultat.cod, 0) << rezultat.mesaj.toStdString();
+        EXPECT_TRUE(QFileInfo(caleAsteptata).isFile()) << caleAsteptata.toStdString();
+        if (loc.inDosarulPrograma) {
+            EXPECT_FALSE(QFileInfo::exists(acasa + QStringLiteral("/merovat")));
+        } else {
+            auto programDupa = Instantaneu(p);
+            EXPECT_EQ(programDupa, programInainte);
+            EXPECT_EQ(QFileInfo(caleAsteptata).ownerId(), cont->pw_uid);
+        }
     }
     Mod(p, 0755);
     Mod(dosar.Cale() + "DB", 0755);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cazuri, CauzePornire, testing::ValuesIn(cazuri),
-                         [](const testing::TestParamInfo<TCaz>& info) { return std::string(info.param.nume); });
+INSTANTIATE_TEST_SUITE_P(Locuri, LoculDatelor, testing::ValuesIn(locuri),
+                         [](const testing::TestParamInfo<TLocDate>& info) { return std::string(info.param.nume); });

@@ -3,6 +3,7 @@
 #include "app/FereastraProgres.h"
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
+#include "common/SetariUtilizator.h"
 #include "datastore/CopieSiguranta.h"
 #include "datastore/CopiiAutomate.h"
 #include "datastore/Dm.h"
@@ -12,16 +13,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
 const QString filtruCopii = QStringLiteral("Copii de siguranta (*.fbk);;Toate fisierele (*)");
-
-QSettings Setari()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
-}
 
 const QString cheieDosar = QStringLiteral("2006/Comun/DosarCopii");
 
@@ -51,7 +46,7 @@ namespace ComenziCopii {
 
 void CopieDeSiguranta(TDm& dm, QWidget* parinte)
 {
-    QSettings setari = Setari();
+    QSettings setari = SetariUtilizator();
     const QDir dosar(setari.value(cheieDosar, QDir::homePath()).toString());
     QString fisier = QFileDialog::getSaveFileName(
         parinte, QStringLiteral("Copie de siguranta"),

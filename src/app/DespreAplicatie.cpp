@@ -2,6 +2,7 @@
 
 #include "app/AsezareFerestre.h"
 #include "common/JurnalMesaje.h"
+#include "common/SetariUtilizator.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDespreAplicatie::TDespreAplicatie(QWidget* parent) : QDialog(parent), randuri_(new QFormLayout)
+TDespreAplicatie::TDespreAplicatie(const QString& caleBaza, QWidget* parent) : QDialog(parent), randuri_(new QFormLayout)
 {
     setWindowTitle(QStringLiteral("Despre aplicatie"));
     auto* asezare = new QVBoxLayout(this);
@@ -22,6 +23,8 @@ TDespreAplicatie::TDespreAplicatie(QWidget* parent) : QDialog(parent), randuri_(
     asezare->addWidget(titlu);
     asezare->addLayout(randuri_);
     AdaugaRand(QStringLiteral("Versiune"), QStringLiteral(MEROVAT_VERSIUNE));
+    AdaugaRand(QStringLiteral("Baza de date"), QDir::toNativeSeparators(caleBaza));
+    AdaugaRand(QStringLiteral("Setari"), QDir::toNativeSeparators(SetariUtilizator().fileName()));
     AdaugaRand(QStringLiteral("Jurnalul de mesaje"), QDir::toNativeSeparators(JurnalMesaje::Cale()));
 
     auto* butoane = new QHBoxLayout;

@@ -9,7 +9,8 @@ class QFormLayout;
 class TDespreAplicatie : public QDialog {
     Q_OBJECT
 public:
-    explicit TDespreAplicatie(QWidget* parent = nullptr);
+    // caleBaza: the working database of this run.
+    explicit TDespreAplicatie(const QString& caleBaza, QWidget* parent = nullptr);
 
 private:
     void AdaugaRand(const QString& eticheta, const QString& valoare);

@@ -5,6 +5,7 @@
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
+#include "datastore/Dm.h"
 #include "editors/ConfigurareDiploma.h"
 #include "editors/ListaGenerica.h"
 #include "import/ImportExcelExpert.h"
@@ -86,7 +87,7 @@ void TMerovatMain::ImportdinExcel2Click()
 
 void TMerovatMain::Despreaplicatie1Click()
 {
-    TDespreAplicatie dialog(this);
+    TDespreAplicatie dialog(dm_.CaleBazaDeLucru(), this);
     dialog.exec();
 }
 

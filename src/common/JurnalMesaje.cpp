@@ -1,5 +1,7 @@
 #include "common/JurnalMesaje.h"
 
+#include "common/DosarProgram.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -55,10 +57,7 @@ namespace JurnalMesaje {
 
 QString CaleImplicita()
 {
-    QString stare = qEnvironmentVariable("XDG_STATE_HOME");
-    if (stare.isEmpty() || QDir::isRelativePath(stare))
-        stare = QDir::homePath() + QLatin1String("/.local/state");
-    return QDir::cleanPath(stare + QLatin1String("/merovat/merovat.log"));
+    return DosarUtilizator("XDG_STATE_HOME", QStringLiteral(".local/state")) + QLatin1String("/merovat.log");
 }
 
 void SetCale(const QString& cale) { caleJurnal = cale; }

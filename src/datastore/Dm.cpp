@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +30,7 @@ TDm::TDm(const QString& dosarProgram)
 {
     if (!dosarProgram_.endsWith(QLatin1Char('/')))
         dosarProgram_ += QLatin1Char('/');
+    dosarDate_ = DosarDate(dosarProgram_);
 }
 
 TDm::~TDm()
@@ -48,7 +50,7 @@ QString TDm::CaleBazaDeLucru() const
     const TClasaProfilDiploma* profil = ProfilInregistrat();
     if (!profil)
         throw EMerovat(QStringLiteral("NU ai definit profilul diplomei"));
-    return dosarProgram_ + QStringLiteral("DB/") + profil->NumeBazaDate() + QStringLiteral(".FDB");
+    return dosarDate_ + QStringLiteral("DB/") + profil->NumeBazaDate() + QStringLiteral(".FDB");
 }
 
 void TDm::DataModuleCreate()
@@ -56,13 +58,18 @@ void TDm::DataModuleCreate()
     if (showSplash && !showSplash(QStringLiteral("Comun")))
         return;
     const QString caleLucru = CaleBazaDeLucru();
-    const QString dosarBaze = dosarProgram_ + QStringLiteral("DB");
+    const QString dosarBaze = dosarDate_ + QStringLiteral("DB");
     if (!QDir().mkpath(dosarBaze)) {
-        const auto piedica = PiedicaAcces(dosarProgram_, true);
+        // The obstacle is on the nearest folder that exists (the data folder may be made here too).
+        QString existent = dosarBaze;
+        while (!QFileInfo::exists(existent) && !QDir(existent).isRoot())
+            existent = QFileInfo(existent).path();
+        const auto piedica = PiedicaAcces(existent, true);
         throw EMerovat(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\". %2")
                            .arg(QDir::toNativeSeparators(dosarBaze),
                                 piedica ? MesajPiedica(*piedica, true)
-                                        : QStringLiteral("Verificati ca dosarul programului permite scrierea.")));
+                                        : QStringLiteral("Verificati ca dosarul \"%1\" permite scrierea.")
+                                              .arg(QDir::toNativeSeparators(existent))));
     }
     const bool bazaNoua = !QFile::exists(caleLucru);
     if (bazaNoua) {

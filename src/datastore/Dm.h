@@ -15,7 +15,7 @@
 // them walks it on Q5 or Q6.
 class TDm {
 public:
-    // programFolder: the folder of BLANK.FDB and of the DB folder (with a trailing separator).
+    // dosarProgram: the folder of BLANK.FDB; the DB folder is in DosarDate(dosarProgram).
     explicit TDm(const QString& dosarProgram = DosarProgram());
     ~TDm();
     TDm(const TDm&) = delete;
@@ -47,7 +47,8 @@ public:
     void Redeschide();
 
     const QString& DosarProgramului() const { return dosarProgram_; }
-    QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the program folder
+    const QString& DosarDatelor() const { return dosarDate_; }
+    QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the data folder
 
     // The text to show for a field of a graduate, following similar-field links
     // and owning tables. Works inside Tr or in a transaction of its own.
@@ -67,4 +68,5 @@ private:
     void PregatesteBaza();
 
     QString dosarProgram_;
+    QString dosarDate_;
 };

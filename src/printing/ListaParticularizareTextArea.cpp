@@ -171,7 +171,7 @@ TListaParticularizareTextArea& ListaParticularizari()
 {
     std::unique_ptr<TListaParticularizareTextArea>& lista = ListaCurenta();
     if (!lista) {
-        const QString cale = CaleAleasa().isEmpty() ? DosarProgram() + QStringLiteral("licenta.lic") : CaleAleasa();
+        const QString cale = CaleAleasa().isEmpty() ? DosarDate() + QStringLiteral("licenta.lic") : CaleAleasa();
         lista = std::make_unique<TListaParticularizareTextArea>(cale);
         try {
             lista->Incarca();

@@ -26,7 +26,7 @@ private:
 };
 
 // The process-wide list, made and loaded on first use from "licenta.lic" in the
-// program folder (or the file named before the first use).
+// data folder, DosarDate() (or the file named before the first use).
 TListaParticularizareTextArea& ListaParticularizari();
 void FolosesteFisierulParticularizari(const QString& caleFisier);
 

@@ -1,6 +1,7 @@
 #include "valuerules/KelRegistryClass.h"
 
 #include "common/EMerovat.h"
+#include "common/SetariUtilizator.h"
 
 #include <QSettings>
 #include <QtDebug>
@@ -30,11 +31,6 @@ TFelStocare FelStocare(const QMetaProperty& proprietate)
     default:
         return TFelStocare::Nestocat;
     }
-}
-
-QSettings SetariUtilizator()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SetariUtilizator.h"
 #include "support/MesajeTest.h"
 
 #include <QLocale>
@@ -12,11 +13,6 @@
 
 // The print settings as stored: the values of the group "2006/Comun".
 using TValori = std::map<QString, QVariant>;
-
-inline QSettings SetariUtilizator()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
-}
 
 inline TValori Stocate()
 {
