@@ -10,6 +10,7 @@
 #include "support/ServiciiInregistrate.h"
 
 #include <QImage>
+#include <QPointer>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,40 @@ TEST(PaginaSiZone, APixelChangeIsTakenBackAtAnotherZoomOrKeptAsMillimetres)
     vedereZona->move(50, 20);
     EXPECT_DOUBLE_EQ(zona->_Left(), Geometrie::PixeliLaMm(50, pagina.Dpi()));
     EXPECT_DOUBLE_EQ(zona->_Top(), Geometrie::PixeliLaMm(20, pagina.Dpi()));
+}
+
+TEST(PaginaSiZone, TheViewsFollowTheirPageAndAreasAndGoWithThem)
+{
+    auto pagina = std::make_unique<TFormularDePrintat>();
+    pagina->SetLatime(100);
+    pagina->SetInaltime(40);
+    auto* zona = new TFormularTextArea(pagina.get());
+    zona->Set_Left(10);
+    zona->Set_Top(10);
+    zona->Set_Width(20);
+    zona->Set_Height(5);
+    QWidget fereastra;
+    auto* vedere = new TVederePagina(*pagina, &fereastra);
+    TVedereZona* vedereZona = vedere->Vedere(zona);
+    ASSERT_TRUE(vedereZona);
+    fereastra.show();
+
+    zona->SetVizibila(false);  // a grade area the formatter hides
+    EXPECT_FALSE(vedereZona->isVisible());
+    zona->SetVizibila(true);
+    EXPECT_TRUE(vedereZona->isVisible());
+    zona->Set_Top(20);
+    zona->AsazaDinMilimetri();
+    EXPECT_EQ(vedereZona->geometry(), zona->CutiePixeli());
+    pagina->SetLatime(50);
+    EXPECT_EQ(vedere->size(), pagina->MarimePixeli());
+
+    QPointer<TVedereZona> ramasa(vedereZona);
+    delete zona;
+    EXPECT_TRUE(ramasa.isNull());
+    QPointer<TVederePagina> ramasaPagina(vedere);
+    pagina.reset();
+    EXPECT_TRUE(ramasaPagina.isNull());
 }
 
 TEST(PaginaSiZone, TextShrinksOnePixelAtATimeUntilItFitsButNeverBelowTwo)

@@ -23,7 +23,7 @@ void Editeaza(TFormularTextArea& zona, TVedereZona* vedere)
         return;
     // Looked up again: the record must not be held across the dialog's event loop.
     dialog.Preia(*Particularizare(zona, true));
-    zona.FontSchimbat();
+    zona.FontSchimbat();  // its look changed: its views repaint
 }
 
 }

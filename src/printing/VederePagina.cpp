@@ -17,7 +17,8 @@ TVederePagina::TVederePagina(TFormularDePrintat& pagina, QWidget* parent) : QWid
         AplicaMarimea();
         update();
     });
-    connect(&pagina, &QObject::destroyed, this, &QObject::deleteLater);
+    // A view never outlives what it shows.
+    connect(&pagina, &QObject::destroyed, this, [this] { delete this; });
 }
 
 TVedereZona* TVederePagina::Vedere(const TFormularTextArea* zona) const

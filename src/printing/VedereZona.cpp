@@ -18,7 +18,8 @@ TVedereZona::TVedereZona(TFormularTextArea& zona, QWidget* parent) : QWidget(par
         setVisible(zona_.Vizibila());
         update();
     });
-    connect(&zona, &QObject::destroyed, this, &QObject::deleteLater);
+    // A view never outlives what it shows.
+    connect(&zona, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void TVedereZona::Asaza()
