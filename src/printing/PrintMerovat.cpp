@@ -24,6 +24,13 @@ QScrollArea* Derulare(TVederePagina* pagina, QWidget* parinte)
     return derulare;
 }
 
+// The layout, owned by the window from the start.
+QObject* Adoptata(std::unique_ptr<QObject> macheta, QObject* fereastra)
+{
+    macheta->setParent(fereastra);
+    return macheta.release();
+}
+
 TFormularDePrintat* Pagina(const QObject* macheta, const char* nume)
 {
     auto* pagina = macheta->findChild<TFormularDePrintat*>(QLatin1String(nume), Qt::FindDirectChildrenOnly);
@@ -35,11 +42,10 @@ TFormularDePrintat* Pagina(const QObject* macheta, const char* nume)
 }
 
 TPrintMerovat::TPrintMerovat(QWidget* parent)
-    : TTemplate(parent), Macheta(MachetaCertificat().release()), Pagini(new QTabWidget(this)),
+    : TTemplate(parent), Macheta(Adoptata(MachetaCertificat(), this)), Pagini(new QTabWidget(this)),
       FormularDePrintat1(Pagina(Macheta, "FormularDePrintat1")), FormularDePrintat2(Pagina(Macheta, "FormularDePrintat2")),
       VedereFata(new TVederePagina(*FormularDePrintat1)), VedereVerso(new TVederePagina(*FormularDePrintat2))
 {
-    Macheta->setParent(this);
     setObjectName(QStringLiteral("PrintMerovat"));
     setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
     resize(1034, 826);
