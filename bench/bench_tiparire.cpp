@@ -1,15 +1,18 @@
 // Speed and size of a whole-class run: 300 certificates, both pages, into one
-// PDF file, drawn as the single print draws them.
-#include "printing/PrintMerovat.h"
+// PDF file, drawn from the certificate's layout with no window, as the single
+// print draws them.
+#include "printing/MachetaCertificat.h"
 #include "printing/ServiciiImprimantaQt.h"
 #include "printing/TiparireLot.h"
 #include "printing/UmplereFormular.h"
 #include "support/BazaTest.h"
 
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -56,7 +59,7 @@ struct TClasa {
 void BM_TreiSuteDeCertificateIntrUnPdf(benchmark::State& state)
 {
     TClasa clasa;
-    TPrintMerovat fereastra;
+    const std::unique_ptr<QObject> macheta = MachetaCertificat();
     QTemporaryDir iesire;
     const QString cale = iesire.filePath(QStringLiteral("clasa.pdf"));
     TServiciiImprimantaQt imprimanta;
@@ -65,7 +68,7 @@ void BM_TreiSuteDeCertificateIntrUnPdf(benchmark::State& state)
     const double inainte = MemorieRezidentaMb();
     double varf = inainte;
     for (auto _ : state) {
-        const int tiparite = TiparesteLucrare(*clasa.dm, fereastra, imprimanta, QStringLiteral("Quorvel"), clasa.elevi,
+        const int tiparite = TiparesteLucrare(*clasa.dm, *macheta, imprimanta, QStringLiteral("Quorvel"), clasa.elevi,
             {0, 1}, {}, [&](int, int) {
                 varf = std::max(varf, MemorieRezidentaMb());
                 return true;
@@ -83,12 +86,22 @@ BENCHMARK(BM_TreiSuteDeCertificateIntrUnPdf)->Unit(benchmark::kMillisecond)->Use
 void BM_UmplereaATreiSuteDeFormulare(benchmark::State& state)
 {
     TClasa clasa;
-    TPrintMerovat fereastra;
+    const std::unique_ptr<QObject> macheta = MachetaCertificat();
     for (auto _ : state) {
         for (const TElevLot& elev : clasa.elevi)
-            UmpleFormular(*clasa.dm, &fereastra, elev.id);
+            UmpleFormular(*clasa.dm, macheta.get(), elev.id);
     }
 }
 BENCHMARK(BM_UmplereaATreiSuteDeFormulare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicatie(argc, argv);  // no widget: the run is what --pdf does
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -18,7 +18,6 @@ protected:
     {
         pagina.SetLatime(100);
         pagina.SetInaltime(50);
-        pagina.show();
         QSettings setari(QSettings::NativeFormat, QSettings::UserScope, "Kelmar", "Vardex");
         setari.remove("2006/Global");
     }
@@ -71,7 +70,7 @@ TEST_F(FormatareNotaTest, EachModeWritesItsTextsInTheChosenCase)
         Mod(caz.mod, caz.mari);
         FormateazaNota(sus, jos, caz.valoare, 0);
         EXPECT_EQ(sus->Text(), QString::fromUtf8(caz.textSus)) << caz.mod << " " << caz.mari;
-        EXPECT_EQ(jos->isVisible(), caz.textJos != nullptr) << caz.mod;
+        EXPECT_EQ(jos->Vizibila(), caz.textJos != nullptr) << caz.mod;
         if (caz.textJos) {
             EXPECT_EQ(jos->Text(), QString::fromUtf8(caz.textJos)) << caz.mod;
         }
@@ -83,15 +82,15 @@ TEST_F(FormatareNotaTest, OneLineModesMoveTheUpperAreaBetweenBothInitialTops)
     Mod("NOTA");
     FormateazaNota(sus, jos, 8000000, 0);
     EXPECT_DOUBLE_EQ(sus->_Top(), 12);
-    EXPECT_FALSE(jos->isVisible());
+    EXPECT_FALSE(jos->Vizibila());
     FormateazaNota(sus, jos, 8000000, 0);
     EXPECT_DOUBLE_EQ(sus->_Top(), 12);  // placed again from the initial geometry, not from where it went
     Mod("NOTA/PROCENT");
     FormateazaNota(sus, jos, 8000000, 0);
     EXPECT_DOUBLE_EQ(sus->_Top(), 10);
-    EXPECT_TRUE(jos->isVisible());
+    EXPECT_TRUE(jos->Vizibila());
     EXPECT_EQ(jos->Text(), "(OPT)");
-    EXPECT_EQ(sus->y(), static_cast<int>(10 * pagina.Dpi() / 25.4));
+    EXPECT_EQ(sus->CutiePixeli().y(), static_cast<int>(10 * pagina.Dpi() / 25.4));
 }
 
 TEST_F(FormatareNotaTest, ASingleAreaNeverShowsWordsAndTheDefaultsAreWrittenBack)

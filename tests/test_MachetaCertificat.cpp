@@ -3,6 +3,7 @@
 #include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
 #include "printing/PrintMerovat.h"
+#include "printing/VederePagina.h"
 #include "profile/ListaLiniiMerovat.h"
 #include "support/ImprimareQt.h"
 #include "support/RanduriTsv.h"
@@ -26,11 +27,11 @@ TEST(MachetaCertificat, TwoPagesTwentyTwoFontsAndAHundredAndElevenAreas)
     TPrintMerovat fereastra;
     EXPECT_EQ(fereastra.objectName(), "PrintMerovat");
     EXPECT_EQ(fereastra.windowTitle(), "Vizualizare inaintea imprimarii");
-    EXPECT_EQ(fereastra.findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly).size(), 22);
+    EXPECT_EQ(fereastra.Macheta->findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly).size(), 22);
     EXPECT_EQ(Zone(fereastra.FormularDePrintat1).size(), 71);
     EXPECT_EQ(Zone(fereastra.FormularDePrintat2).size(), 40);
-    EXPECT_EQ(fereastra.FormularDePrintat1->size(), QSize(1164, 836));
-    EXPECT_EQ(fereastra.FormularDePrintat2->size(), QSize(1172, 834));
+    EXPECT_EQ(fereastra.VedereFata->size(), QSize(1164, 836));
+    EXPECT_EQ(fereastra.VedereVerso->size(), QSize(1172, 834));
     EXPECT_DOUBLE_EQ(fereastra.FormularDePrintat1->DeltaStanga, 3.5);
     EXPECT_DOUBLE_EQ(fereastra.FormularDePrintat2->DeltaStanga, -2.0);
     EXPECT_FALSE(fereastra.FormularDePrintat1->BkImage.isNull());
@@ -72,7 +73,7 @@ TEST(MachetaCertificat, EveryBindingNamesAProfileFieldAndEveryFieldIsPrinted)
             ASSERT_EQ(pereche.size(), 2) << pereche.first()->Denumire1.toStdString();
             const TFormularTextArea* cifre = pereche[0]->Denumire2 == "cifre" ? pereche[0] : pereche[1];
             const TFormularTextArea* litere = pereche[0]->Denumire2 == "litere" ? pereche[0] : pereche[1];
-            EXPECT_LT(cifre->y(), litere->y()) << cifre->Denumire1.toStdString();
+            EXPECT_LT(cifre->CutiePixeli().y(), litere->CutiePixeli().y()) << cifre->Denumire1.toStdString();
         }
     }
     EXPECT_EQ(folosite.size(), tipuri.size());
@@ -91,7 +92,7 @@ TEST(MachetaCertificat, EveryPageFontAndAreaIsAsTheCertificateLaysItOut)
     TPrintMerovat fereastra;
     const QMap<QString, TFormularDePrintat*> pagini{{"FATA", fereastra.FormularDePrintat1},
                                                     {"SPATE", fereastra.FormularDePrintat2}};
-    const QList<TFontFormular*> fonturi = fereastra.findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TFontFormular*> fonturi = fereastra.Macheta->findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly);
     int font = 0;
     int tab = 0;
     for (const QStringList& r : randuri) {
@@ -102,7 +103,9 @@ TEST(MachetaCertificat, EveryPageFontAndAreaIsAsTheCertificateLaysItOut)
             ASSERT_TRUE(pagina);
             EXPECT_EQ(pagina->objectName(), r[1]);
             EXPECT_EQ(fereastra.Pagini->tabText(tab), r[2]);
-            EXPECT_TRUE(fereastra.Pagini->widget(tab++)->isAncestorOf(pagina));
+            const TVederePagina* vedere = fereastra.Pagini->widget(tab++)->findChild<TVederePagina*>();
+            ASSERT_TRUE(vedere);
+            EXPECT_EQ(&vedere->Pagina(), pagina);
             EXPECT_DOUBLE_EQ(pagina->Latime(), r[4].toDouble());
             EXPECT_DOUBLE_EQ(pagina->Inaltime(), r[5].toDouble());
             EXPECT_DOUBLE_EQ(pagina->DeltaStanga, r[6].toDouble());

@@ -4,10 +4,14 @@
 #include "printing/FormularTextArea.h"
 #include "printing/Geometrie.h"
 #include "printing/ParticularizareTextArea.h"
+#include "printing/VederePagina.h"
+#include "printing/VedereZona.h"
 #include "support/ImprimareQt.h"
 #include "support/ServiciiInregistrate.h"
 
 #include <QImage>
+#include <QPointer>
+#include <memory>
 #include <gtest/gtest.h>
 
 TEST(PaginaSiZone, MillimetresBecomeTruncatedPixelsAtTheZoom)
@@ -21,21 +25,22 @@ TEST(PaginaSiZone, MillimetresBecomeTruncatedPixelsAtTheZoom)
     zona->Set_Top(10);
     zona->Set_Width(20);
     zona->Set_Height(5);
-    zona->AsazaDinMilimetri();
-    EXPECT_EQ(pagina.size(), QSize(1164, 836));
-    EXPECT_EQ(zona->x(), 100);
+    TVederePagina vedere(pagina);
+    TVedereZona* vedereZona = vedere.Vedere(zona);
+    EXPECT_EQ(vedere.size(), QSize(1164, 836));
+    EXPECT_EQ(vedereZona->x(), 100);
     pagina.SetZoom(200);
-    EXPECT_EQ(pagina.size(), QSize(2329, 1672));
-    EXPECT_EQ(zona->x(), 201);
-    pagina.resize(10, 10);  // nothing else may change the page's size
-    EXPECT_EQ(pagina.size(), QSize(2329, 1672));
+    EXPECT_EQ(vedere.size(), QSize(2329, 1672));
+    EXPECT_EQ(vedereZona->x(), 201);
+    vedere.resize(10, 10);  // nothing else may change the page's size
+    EXPECT_EQ(vedere.size(), QSize(2329, 1672));
 
     // The same zoom again does not re-place the areas.
-    zona->setGeometry(1, 1, 5, 5);
+    vedereZona->setGeometry(1, 1, 5, 5);
     pagina.SetZoom(200);
-    EXPECT_EQ(zona->geometry(), QRect(1, 1, 5, 5));
+    EXPECT_EQ(vedereZona->geometry(), QRect(1, 1, 5, 5));
     pagina.SetZoom(100);
-    EXPECT_EQ(zona->geometry(), QRect(100, 39, 79, 19));
+    EXPECT_EQ(vedereZona->geometry(), QRect(100, 39, 79, 19));
 }
 
 TEST(PaginaSiZone, APixelChangeIsTakenBackAtAnotherZoomOrKeptAsMillimetres)
@@ -49,18 +54,52 @@ TEST(PaginaSiZone, APixelChangeIsTakenBackAtAnotherZoomOrKeptAsMillimetres)
     zona->Set_Width(30);
     zona->Set_Height(6);
     zona->ZoomLock = 200;
-    zona->AsazaDinMilimetri();
-    zona->IncarcareTerminata();
-    pagina.show();
-    const QRect inainte = zona->geometry();
-    zona->move(0, 0);
-    EXPECT_EQ(zona->geometry(), inainte);
+    TVederePagina vedere(pagina);
+    TVedereZona* vedereZona = vedere.Vedere(zona);
+    vedere.show();
+    const QRect inainte = vedereZona->geometry();
+    vedereZona->move(0, 0);
+    EXPECT_EQ(vedereZona->geometry(), inainte);
     EXPECT_DOUBLE_EQ(zona->_Left(), 10);
 
     zona->ZoomLock = 100;
-    zona->move(50, 20);
+    vedereZona->move(50, 20);
     EXPECT_DOUBLE_EQ(zona->_Left(), Geometrie::PixeliLaMm(50, pagina.Dpi()));
     EXPECT_DOUBLE_EQ(zona->_Top(), Geometrie::PixeliLaMm(20, pagina.Dpi()));
+}
+
+TEST(PaginaSiZone, TheViewsFollowTheirPageAndAreasAndGoWithThem)
+{
+    auto pagina = std::make_unique<TFormularDePrintat>();
+    pagina->SetLatime(100);
+    pagina->SetInaltime(40);
+    auto* zona = new TFormularTextArea(pagina.get());
+    zona->Set_Left(10);
+    zona->Set_Top(10);
+    zona->Set_Width(20);
+    zona->Set_Height(5);
+    QWidget fereastra;
+    auto* vedere = new TVederePagina(*pagina, &fereastra);
+    TVedereZona* vedereZona = vedere->Vedere(zona);
+    ASSERT_TRUE(vedereZona);
+    fereastra.show();
+
+    zona->SetVizibila(false);  // a grade area the formatter hides
+    EXPECT_FALSE(vedereZona->isVisible());
+    zona->SetVizibila(true);
+    EXPECT_TRUE(vedereZona->isVisible());
+    zona->Set_Top(20);
+    zona->AsazaDinMilimetri();
+    EXPECT_EQ(vedereZona->geometry(), zona->CutiePixeli());
+    pagina->SetLatime(50);
+    EXPECT_EQ(vedere->size(), pagina->MarimePixeli());
+
+    QPointer<TVedereZona> ramasa(vedereZona);
+    delete zona;
+    EXPECT_TRUE(ramasa.isNull());
+    QPointer<TVederePagina> ramasaPagina(vedere);
+    pagina.reset();
+    EXPECT_TRUE(ramasaPagina.isNull());
 }
 
 TEST(PaginaSiZone, TextShrinksOnePixelAtATimeUntilItFitsButNeverBelowTwo)
@@ -118,6 +157,7 @@ struct TPaginaCuZona {
     TFormularDePrintat pagina;
     TFontFormular* font = new TFontFormular(&pagina);
     TFormularTextArea* zona = new TFormularTextArea(&pagina);
+    std::unique_ptr<TVederePagina> vedere;
 
     TPaginaCuZona(double marimeFont, double latime, double inaltime)
     {
@@ -129,8 +169,8 @@ struct TPaginaCuZona {
         zona->Set_Top(10);
         zona->Set_Width(latime);
         zona->Set_Height(inaltime);
-        zona->AsazaDinMilimetri();
         zona->SetFont(font);
+        vedere = std::make_unique<TVederePagina>(pagina);
     }
 };
 
@@ -139,10 +179,10 @@ struct TPaginaCuZona {
 TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
 {
     TPaginaCuZona p(5, 60, 10);
-    auto& [pagina, font, zona] = p;
+    auto& [pagina, font, zona, vedere] = p;
     zona->SetText("MMMM");
-    const QImage imagine = pagina.grab().toImage();
-    const QRect cutie = zona->geometry();
+    const QImage imagine = vedere->grab().toImage();
+    const QRect cutie = zona->CutiePixeli();
     int negre = 0, sus = cutie.bottom(), jos = cutie.top();
     for (int y = cutie.top(); y <= cutie.bottom(); ++y) {
         for (int x = cutie.left(); x <= cutie.right(); ++x) {
@@ -163,15 +203,15 @@ TEST(PaginaSiZone, AnAreaDrawsItsTextOnTheBottomOfItsBoxAndLosesADestroyedFont)
 TEST(PaginaSiZone, ABoxWhoseTextWouldPrintBelowSixPointsIsFramedInRedOnScreen)
 {
     TPaginaCuZona p(3, 8, 5);
-    auto& [pagina, font, zona] = p;
-    const QRect cutie = zona->geometry();
+    auto& [pagina, font, zona, vedere] = p;
+    const QRect cutie = zona->CutiePixeli();
     const struct {
         const char* text;
         bool rosu;
     } cazuri[] = {{"06", false}, {"2006", false}, {"Liceul Tehnologic Nr. 2 Brasov", true}, {"", false}};
     for (const auto& caz : cazuri) {
         zona->SetText(caz.text);
-        const QImage imagine = pagina.grab().toImage();
+        const QImage imagine = vedere->grab().toImage();
         EXPECT_EQ(imagine.pixel(cutie.left() + 1, cutie.center().y()) == qRgb(255, 0, 0), caz.rosu) << caz.text;
     }
 }

@@ -5,6 +5,8 @@
 #include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
 #include "printing/ListaParticularizareTextArea.h"
+#include "printing/VederePagina.h"
+#include "printing/VedereZona.h"
 #include "support/DialogModal.h"
 #include "support/MesajeTest.h"
 
@@ -77,13 +79,17 @@ struct TFereastraTest {
     TFontFormular* fontNume = Font("FontNume", "Numele elevului");
     TFontFormular* fontNote = Font("FontNote", "");
     TFontFormular* fontMic = Font("FontMic", "Text mic");
+    TVederePagina* vedere = nullptr;
+    TVedereZona* vedereZona = nullptr;
 
     explicit TFereastraTest(const QString& numeFereastra = QStringLiteral("PrintMerovat"))
     {
         fereastra.setObjectName(numeFereastra);
         zona->setObjectName(QStringLiteral("FormularTextArea57"));
-        zona->setGeometry(10, 10, 120, 20);
         zona->SetFont(fontNume);
+        vedere = new TVederePagina(*pagina, &fereastra);
+        vedereZona = vedere->Vedere(zona);
+        vedereZona->setGeometry(10, 10, 120, 20);
     }
     TFontFormular* Font(const char* nume, const char* descriere)
     {
@@ -440,19 +446,19 @@ TEST_F(ParticularizareTest, AClickOnTheAreaOpensTheDialogFilledFromItsRecordAndO
     r.Aliniere = 2;
     r.DeplasareVerticala = 1;
     ListaParticularizari().Inregistrari() = {r};
-    f.zona->SetHot(true);
+    f.vedereZona->SetHot(true);
 
     QMouseEvent apasare(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QMouseEvent eliberare(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
     const auto clic = [&] {
-        QCoreApplication::sendEvent(f.zona, &apasare);
-        QCoreApplication::sendEvent(f.zona, &eliberare);
+        QCoreApplication::sendEvent(f.vedereZona, &apasare);
+        QCoreApplication::sendEvent(f.vedereZona, &eliberare);
     };
     RaspundeLaDialog(clic, [&](QDialog* d) {
         auto* dialog = static_cast<TEditorTextFormular*>(d);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Informatii camp"));
         EXPECT_EQ(dialog->size(), QSize(597, 375));
-        EXPECT_FALSE(f.zona->Hot());
+        EXPECT_FALSE(f.vedereZona->Hot());
         EXPECT_EQ(dialog->sursa->toPlainText(), QStringLiteral("Numele elevului\ndin tabelul ELEVI"));
         const QStringList etichete{dialog->fonturi->itemText(0), dialog->fonturi->itemText(1), dialog->fonturi->itemText(2)};
         EXPECT_EQ(etichete, (QStringList{"Numele elevului", "FontNote", "Text mic"}));

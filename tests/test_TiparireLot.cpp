@@ -3,6 +3,7 @@
 #include "printing/FormularTextArea.h"
 #include "printing/InsertPaperForm.h"
 #include "printing/ListaParticularizareTextArea.h"
+#include "printing/MachetaCertificat.h"
 #include "printing/PrintMerovat.h"
 #include "printing/ProgresLot.h"
 #include "printing/ServiciiDesenQt.h"
@@ -181,23 +182,30 @@ protected:
 TEST_F(TiparireLotTest, EveryPageOfTheRunIsThePageTheSinglePrintWritesForTheSameGraduate)
 {
     const std::array<TAsezarePagina, 2> asezari{TAsezarePagina{1.5, 2.0, false}, TAsezarePagina{0.5, 1.0, true}};
-    TServiciiImprimantaQt imprimanta;
-    imprimanta.SeteazaCurenta(static_cast<int>(imprimanta.Imprimante().size()) - 1);
-    const QString cale = dosar.filePath("clasa.pdf");
-    imprimanta.SeteazaFisierPdf(cale);
-    EXPECT_EQ(TiparesteLucrare(*dm, fereastra, imprimanta, "Quorvel - selectie", elevi, {0, 1}, asezari, {}), 3);
+    // The run draws the layout alone, with no window, as it does from "Tipareste selectia"
+    // and --pdf; the preview's customisation (the shifted back test) reaches it too.
+    const std::unique_ptr<QObject> macheta = MachetaCertificat();
+    const std::pair<QObject*, std::string> formulare[] = {{&fereastra, "preview window"}, {macheta.get(), "layout alone"}};
+    for (const auto& [formular, nume] : formulare) {
+        TServiciiImprimantaQt imprimanta;
+        imprimanta.SeteazaCurenta(static_cast<int>(imprimanta.Imprimante().size()) - 1);
+        const QString cale = dosar.filePath("clasa.pdf");
+        imprimanta.SeteazaFisierPdf(cale);
+        EXPECT_EQ(TiparesteLucrare(*dm, *formular, imprimanta, "Quorvel - selectie", elevi, {0, 1}, asezari, {}), 3);
 
-    ASSERT_EQ(PaginiPdf(cale), 6);
-    for (int k = 0; k < 3; ++k) {
-        for (const int pagina : {0, 1}) {
-            const QString singur = TiparireSingulara(elevi[k], pagina, asezari[pagina]);
-            ExpectAceleasiCuvinte(CuvintePdf(cale, 2 * k + pagina + 1), CuvintePdf(singur),
-                                  "graduate " + std::to_string(k) + " page " + std::to_string(pagina));
+        ASSERT_EQ(PaginiPdf(cale), 6) << nume;
+        for (int k = 0; k < 3; ++k) {
+            for (const int pagina : {0, 1}) {
+                const QString singur = TiparireSingulara(elevi[k], pagina, asezari[pagina]);
+                ExpectAceleasiCuvinte(CuvintePdf(cale, 2 * k + pagina + 1), CuvintePdf(singur),
+                                      nume + ", graduate " + std::to_string(k) + " page " + std::to_string(pagina));
+            }
         }
+        // The long name was shrunk to fit and still printed whole.
+        const auto fata = CuvintePdf(cale, 3);
+        EXPECT_TRUE(std::any_of(fata.begin(), fata.end(), [](const TCuvantPdf& c) { return c.text == "MARIA-MAGDALENA"; }))
+            << nume;
     }
-    // The long name was shrunk to fit and still printed whole.
-    const auto fata = CuvintePdf(cale, 3);
-    EXPECT_TRUE(std::any_of(fata.begin(), fata.end(), [](const TCuvantPdf& c) { return c.text == "MARIA-MAGDALENA"; }));
 }
 
 TEST_F(TiparireLotTest, APrinterGetsEveryFrontAsOneJobThenEveryBackInTheSameOrderAtTheCalibratedPlaces)

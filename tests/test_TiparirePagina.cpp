@@ -7,6 +7,7 @@
 #include "support/ServiciiInregistrate.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(TiparireTest, AHalfMillimetreShiftMovesThePrintedBoxOnly)
     TFormularTextArea* zona = Zona("Z1", 10, 20, 30, 5, "ION");
     const TMasuriDispozitiv d = A4La600();
     const QRect inainte = DreptunghiImprimanta(*zona, d, 0, 0);
-    const QRect peEcran = zona->geometry();
+    const QRect peEcran = zona->CutiePixeli();
     TParticularizareTextArea* p = Particularizare(*zona, true);
     ASSERT_TRUE(p);
     p->DeplasareOrizontala = -1;
@@ -99,7 +100,7 @@ TEST_F(TiparireTest, AHalfMillimetreShiftMovesThePrintedBoxOnly)
     EXPECT_EQ(dupa.left(), qRound(9.5 * 6800.0 / 288) - 100);
     EXPECT_EQ(dupa.top(), qRound(20.5 * 4761.0 / 201) - 100);
     EXPECT_NE(dupa.left(), inainte.left());
-    EXPECT_EQ(zona->geometry(), peEcran);
+    EXPECT_EQ(zona->CutiePixeli(), peEcran);
 }
 
 TEST_F(TiparireTest, TextRestsOnTheBoxBottomItsFontFittedToTheBox)

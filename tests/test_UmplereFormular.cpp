@@ -73,7 +73,7 @@ TEST_F(UmplereTest, AGraduateFillsTheWholeCertificate)
     QStringList nota;
     for (TFormularTextArea* z : f.FormularDePrintat2->findChildren<TFormularTextArea*>()) {
         if (z->Denumire1 == "Merovat.SPATE.D_NOTA_1")
-            nota << z->Denumire2 + "=" + z->Text() + (z->isVisibleTo(f.FormularDePrintat2) ? "" : " (ascunsa)");
+            nota << z->Denumire2 + "=" + z->Text() + (z->Vizibila() ? "" : " (ascunsa)");
     }
     nota.sort();
     EXPECT_EQ(nota, (QStringList{"cifre=9,50", "litere=(NOUĂ, CINCIZECI)"}));

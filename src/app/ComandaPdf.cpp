@@ -9,8 +9,7 @@
 #include "printing/ServiciiImprimanta.h"
 #include "printing/VerificareLot.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <cstdio>
@@ -84,7 +83,7 @@ int Ruleaza(const TComandaPdf& comanda)
         throw EMerovat(QStringLiteral("Nu este niciun elev in baza de date; nu s-a scris nimic."));
     if (ListaHandlere().empty())
         throw EMerovat(QStringLiteral("Programul nu are niciun formular de tiparit."));
-    const std::unique_ptr<QDialog> formular(ListaHandlere().front()->CreeazaFormular(nullptr));
+    const std::unique_ptr<QObject> formular = ListaHandlere().front()->CreeazaMacheta();
     const std::vector<int> pagini = NumerePagini(comanda.pagini);
     const std::vector<TProblemaElev> probleme = VerificaLot(dm, *formular, elevi, pagini);
     if (!probleme.empty()) {
@@ -155,9 +154,9 @@ TComandaPdf CitesteComandaPdf(const QStringList& argumente)
 
 int RuleazaComandaPdf(int argc, char* argv[])
 {
-    // No window is shown: the pages are drawn offscreen, with no display needed.
+    // No window is made: the layout is drawn straight into the file, with no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicatie(argc, argv);
+    QGuiApplication aplicatie(argc, argv);
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
     TComandaPdf comanda;
     try {

@@ -2,6 +2,7 @@
 
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
+#include "common/SetariUtilizator.h"
 #include "printing/ListaVirgule.h"
 #include "printing/MarginiFoaie.h"
 
@@ -21,11 +22,6 @@ constexpr qsizetype NumarElemente = 12;
 constexpr int ModMaxim = 4;
 
 TAllStuffReg* curent = nullptr;
-
-QSettings SetariUtilizator()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
-}
 
 // A store that could not be read is never written: the write would replace
 // what is there with what little was understood of it.

@@ -5,32 +5,33 @@
 #include "printing/FontFormular.h"
 #include "printing/FormularTextArea.h"
 #include "printing/ListaParticularizareTextArea.h"
+#include "printing/VedereZona.h"
 
 namespace {
 
-void Editeaza(TFormularTextArea& zona)
+void Editeaza(TFormularTextArea& zona, TVedereZona* vedere)
 {
     const TParticularizareTextArea* inainte = Particularizare(zona, true);
-    QWidget* fereastra = zona.window();
-    TEditorTextFormular dialog(fereastra);
-    dialog.Arata(*inainte, zona.SursaText, fereastra->findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly),
+    TEditorTextFormular dialog(vedere ? vedere->window() : nullptr);
+    dialog.Arata(*inainte, zona.SursaText,
+                 FormularZonei(zona).findChildren<TFontFormular*>(QString(), Qt::FindDirectChildrenOnly),
                  inainte->Font ? inainte->Font.data() : zona.Font());
     CenterOnMonitor(&dialog);
-    zona.SetHot(false);
-    zona.update();
+    if (vedere)
+        vedere->SetHot(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Looked up again: the record must not be held across the dialog's event loop.
     dialog.Preia(*Particularizare(zona, true));
-    zona.update();
+    zona.FontSchimbat();  // its look changed: its views repaint
 }
 
 }
 
-void EditeazaParticularizare(TFormularTextArea& zona)
+void EditeazaParticularizare(TFormularTextArea& zona, TVedereZona* vedere)
 {
     try {
-        Editeaza(zona);
+        Editeaza(zona, vedere);
     } catch (...) {
         ListaParticularizari().Salveaza();
         throw;

@@ -3,57 +3,55 @@
 #include "printing/FormularTextArea.h"
 #include "printing/Geometrie.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <algorithm>
 
-TFormularDePrintat::TFormularDePrintat(QWidget* parent) : QWidget(parent) { AplicaMarimea(); }
+TFormularDePrintat::TFormularDePrintat(QObject* parent) : QObject(parent) {}
 
 double TFormularDePrintat::Dpi() const { return Geometrie::DpiEcran(zoom_); }
+
+QSize TFormularDePrintat::MarimePixeli() const
+{
+    return QSize(Geometrie::MmLaPixeli(latime_, Dpi()), Geometrie::MmLaPixeli(inaltime_, Dpi()));
+}
+
+std::vector<TFormularTextArea*> TFormularDePrintat::Zone() const
+{
+    std::vector<TFormularTextArea*> zone;
+    for (QObject* copil : children()) {
+        if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
+            zone.push_back(zona);
+    }
+    return zone;
+}
 
 void TFormularDePrintat::SetZoom(double zoom)
 {
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    AplicaMarimea();
-    for (QObject* copil : children()) {
-        if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
-            zona->ZoomSchimbat();
-    }
-    update();
+    emit Schimbata();
+    for (TFormularTextArea* zona : Zone())
+        zona->ZoomSchimbat();
 }
 
 void TFormularDePrintat::SetLatime(double mm)
 {
     latime_ = mm;
-    AplicaMarimea();
+    emit Schimbata();
 }
 
 void TFormularDePrintat::SetInaltime(double mm)
 {
     inaltime_ = mm;
-    AplicaMarimea();
+    emit Schimbata();
 }
 
-void TFormularDePrintat::AplicaMarimea()
+std::vector<TFormularDePrintat*> PaginiFormular(const QObject& formular)
 {
-    setFixedSize(Geometrie::MmLaPixeli(latime_, Dpi()), Geometrie::MmLaPixeli(inaltime_, Dpi()));
-}
-
-void TFormularDePrintat::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    AplicaMarimea();
-}
-
-void TFormularDePrintat::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    if (BkImage.isNull()) {
-        p.fillRect(rect(), Qt::white);
-        return;
-    }
-    if (fundal_.size() != size())
-        fundal_ = QPixmap::fromImage(BkImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    p.drawPixmap(event->rect(), fundal_, event->rect());
+    // The pages are named in their order (FormularDePrintat1 the front); a
+    // search by type meets them in the order they were made.
+    QList<TFormularDePrintat*> pagini = formular.findChildren<TFormularDePrintat*>();
+    std::stable_sort(pagini.begin(), pagini.end(),
+                     [](const QObject* a, const QObject* b) { return a->objectName() < b->objectName(); });
+    return {pagini.begin(), pagini.end()};
 }

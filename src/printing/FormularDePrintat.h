@@ -2,16 +2,20 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPixmap>
-#include <QWidget>
+#include <QObject>
+#include <QSize>
+#include <vector>
+
+class TFormularTextArea;
 
 // A printable sheet, its size in millimetres, shown at a zoom over a picture of
-// the blank form. Its children are the text areas. Its pixel size always
-// follows from its millimetres and the zoom.
-class TFormularDePrintat : public QWidget {
+// the blank form. Its children are the text areas, in their printing order.
+// Its pixel size follows from its millimetres and the zoom; a view resizes
+// itself when told Schimbata.
+class TFormularDePrintat : public QObject {
     Q_OBJECT
 public:
-    explicit TFormularDePrintat(QWidget* parent = nullptr);
+    explicit TFormularDePrintat(QObject* parent = nullptr);
 
     double Zoom() const { return zoom_; }
     double Latime() const { return latime_; }
@@ -33,16 +37,19 @@ public:
 
     // Pixels per inch at the current zoom.
     double Dpi() const;
+    // The page's size in screen pixels at the current zoom.
+    QSize MarimePixeli() const;
+    // The text areas, in child order.
+    std::vector<TFormularTextArea*> Zone() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+signals:
+    void Schimbata();
 
 private:
-    void AplicaMarimea();
-
     double zoom_ = 100;
     double latime_ = 10;
     double inaltime_ = 10;
-    QPixmap fundal_;  // the picture scaled to the page's pixel size
 };
+
+// The pages of a printable form (a layout or a window holding one), front first.
+std::vector<TFormularDePrintat*> PaginiFormular(const QObject& formular);

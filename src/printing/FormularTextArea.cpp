@@ -1,19 +1,16 @@
 #include "printing/FormularTextArea.h"
 
-#include "common/Mesaje.h"
-#include "printing/InfatisareZona.h"
-#include "printing/EditareParticularizare.h"
 #include "printing/FontFormular.h"
 #include "printing/FormularDePrintat.h"
 #include "printing/Geometrie.h"
+#include "printing/InfatisareZona.h"
 #include "printing/ListaParticularizareTextArea.h"
 #include "printing/ServiciiDesenQt.h"
 #include "printing/VerificareLot.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-TFormularTextArea::TFormularTextArea(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
+TFormularTextArea::TFormularTextArea(QObject* parent) : QObject(parent) {}
 
 TFormularTextArea::~TFormularTextArea()
 {
@@ -21,7 +18,7 @@ TFormularTextArea::~TFormularTextArea()
         font_->Scoate(this);
 }
 
-TFormularDePrintat* TFormularTextArea::Pagina() const { return qobject_cast<TFormularDePrintat*>(parentWidget()); }
+TFormularDePrintat* TFormularTextArea::Pagina() const { return qobject_cast<TFormularDePrintat*>(parent()); }
 
 double TFormularTextArea::p_dpi() const { return Pagina() ? Pagina()->Dpi() : 96.0; }
 
@@ -54,7 +51,7 @@ void TFormularTextArea::Set_Height(double mm)
 void TFormularTextArea::SetText(const QString& text)
 {
     text_ = text;
-    update();
+    emit Schimbata();
 }
 
 void TFormularTextArea::SetFont(TFontFormular* font)
@@ -64,56 +61,51 @@ void TFormularTextArea::SetFont(TFontFormular* font)
     font_ = font;
     if (font_)
         font_->Inregistreaza(this);
-    update();
+    emit Schimbata();
 }
 
-void TFormularTextArea::AsazaDinMilimetri()
+void TFormularTextArea::FontDistrus()
+{
+    font_ = nullptr;
+    emit Schimbata();
+}
+
+void TFormularTextArea::SetVizibila(bool vizibila)
+{
+    vizibila_ = vizibila;
+    emit Schimbata();
+}
+
+QRect TFormularTextArea::CutiePixeli() const
 {
     const double dpi = p_dpi();
-    zoomeaza_ = true;
-    setGeometry(Geometrie::MmLaPixeli(left_, dpi), Geometrie::MmLaPixeli(top_, dpi),
-                Geometrie::MmLaPixeli(width_, dpi), Geometrie::MmLaPixeli(height_, dpi));
-    zoomeaza_ = false;
+    return QRect(Geometrie::MmLaPixeli(left_, dpi), Geometrie::MmLaPixeli(top_, dpi), Geometrie::MmLaPixeli(width_, dpi),
+                 Geometrie::MmLaPixeli(height_, dpi));
 }
+
+void TFormularTextArea::AsazaDinMilimetri() { emit Reasezata(); }
 
 void TFormularTextArea::ZoomSchimbat()
 {
     AsazaDinMilimetri();
-    update();
+    emit Schimbata();
 }
 
-void TFormularTextArea::resizeEvent(QResizeEvent* event)
+void TFormularTextArea::PixeliSchimbati(const QRect& cutie)
 {
-    QWidget::resizeEvent(event);
-    CandSeSchimbaPixelii();
-}
-
-void TFormularTextArea::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    CandSeSchimbaPixelii();
-}
-
-// A pixel box changed by anything but the zoom: at another zoom than the one the
-// millimetres were taken at, the change is taken back; otherwise it becomes the
-// new millimetre box.
-void TFormularTextArea::CandSeSchimbaPixelii()
-{
-    if (zoomeaza_ || seIncarca_)
-        return;
     if (p_zoom() != ZoomLock && ZoomLock != 0) {
         AsazaDinMilimetri();
     } else {
         const double dpi = p_dpi();
         dimensioneaza_ = true;
-        top_ = Geometrie::PixeliLaMm(y(), dpi);
-        left_ = Geometrie::PixeliLaMm(x(), dpi);
-        width_ = Geometrie::PixeliLaMm(width(), dpi);
-        height_ = Geometrie::PixeliLaMm(height(), dpi);
+        top_ = Geometrie::PixeliLaMm(cutie.y(), dpi);
+        left_ = Geometrie::PixeliLaMm(cutie.x(), dpi);
+        width_ = Geometrie::PixeliLaMm(cutie.width(), dpi);
+        height_ = Geometrie::PixeliLaMm(cutie.height(), dpi);
         dimensioneaza_ = false;
         ZoomLock = p_zoom();
     }
-    update();
+    emit Schimbata();
 }
 
 TInfatisareZona TFormularTextArea::Infatisare() const
@@ -121,79 +113,53 @@ TInfatisareZona TFormularTextArea::Infatisare() const
     return InfatisareEfectiva(text_, font_, Alignment, Particularizare(*this, false));
 }
 
-void TFormularTextArea::paintEvent(QPaintEvent*)
+void TFormularTextArea::DeseneazaPeEcran(QPainter& p, const QSize& marime, const QColor& evidentiere,
+                                         const QColor& culoareText) const
 {
     const TInfatisareZona infatisare = Infatisare();
     const TFormularDePrintat* pagina = Pagina();
-    QPainter p(this);
+    const QRect cutie(QPoint(0, 0), marime);
     if (!pagina || !pagina->TextAreaTransparent)
-        p.fillRect(rect(), Qt::white);
-    QColor culoareText = Qt::black;
-    if (hot_) {
-        p.fillRect(rect(), palette().color(QPalette::Highlight));
-        culoareText = palette().color(QPalette::HighlightedText);
-    }
+        p.fillRect(cutie, Qt::white);
+    if (evidentiere.isValid())
+        p.fillRect(cutie, evidentiere);
     int descent = 0;
     bool preaMic = false;
     if (infatisare.font) {
         TServiciiDesenQt servicii(p);
         TCerereFont cerere{infatisare.typeface, std::max(1, Geometrie::MmLaPixeli(infatisare.font->Size(), p_dpi())),
                            infatisare.greutate, infatisare.italic, infatisare.charSet, 0};
-        const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, width());
+        const TPotrivire potrivire = PotrivesteText(servicii, cerere, infatisare.text, cutie.width());
         preaMic = potrivire.inaltime < cerere.inaltimeCelula
                   && potrivire.inaltime * 72.0 / p_dpi() < MarimeMinimaPuncte;
         descent = servicii.Descent();
         int x = 0;
         if (infatisare.aliniere & Qt::AlignRight)
-            x = width() - potrivire.marime.width();
+            x = cutie.width() - potrivire.marime.width();
         else if (infatisare.aliniere & Qt::AlignHCenter)
-            x = (width() - potrivire.marime.width()) / 2;
-        servicii.DeseneazaText(QPoint(x, height() - potrivire.marime.height()), rect(), infatisare.text, culoareText);
+            x = (cutie.width() - potrivire.marime.width()) / 2;
+        servicii.DeseneazaText(QPoint(x, cutie.height() - potrivire.marime.height()), cutie, infatisare.text,
+                               culoareText);
     }
     if (preaMic) {
         // A text that only fits in letters too small to read is framed in red.
         p.setPen(QPen(Qt::red, 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
+        p.drawRect(cutie.adjusted(1, 1, -1, -1));
     }
     if (!pagina)
         return;
     if (pagina->TextAreaWithBorder) {
         p.setPen(Qt::black);
-        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.drawRect(0, 0, cutie.width() - 1, cutie.height() - 1);
     }
-    const int y = height() - descent;
+    const int y = cutie.height() - descent;
     if (pagina->TextAreaBaseLine1) {
         p.setPen(pagina->TextAreaBaseLine1_color);
-        p.drawLine(0, y, width() - 1, y);
+        p.drawLine(0, y, cutie.width() - 1, y);
     }
     if (pagina->TextAreaBaseLine2) {
         const int y2 = y + Geometrie::MmLaPixeli(pagina->TextAreaBaseLine2_delta, pagina->Dpi());
         p.setPen(pagina->TextAreaBaseLine2_color);
-        p.drawLine(0, y2, width() - 1, y2);
+        p.drawLine(0, y2, cutie.width() - 1, y2);
     }
-}
-
-void TFormularTextArea::SetHot(bool hot)
-{
-    hot_ = hot;
-    update();
-}
-
-void TFormularTextArea::enterEvent(QEnterEvent* event)
-{
-    QWidget::enterEvent(event);
-    SetHot(true);
-}
-
-void TFormularTextArea::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    SetHot(false);
-}
-
-void TFormularTextArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Mesaje::Protejat([this] { EditeazaParticularizare(*this); });
 }

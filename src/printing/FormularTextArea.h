@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QPointer>
+#include <QColor>
+#include <QObject>
+#include <QRect>
 #include <QStringList>
-#include <QWidget>
 
+class QPainter;
 class TFontFormular;
 class TFormularDePrintat;
 struct TInfatisareZona;
 
 // A box on a printable page, placed and sized in millimetres, bound to one
-// profile field, drawing its text shrunk to fit. A click opens its customisation.
-class TFormularTextArea : public QWidget {
+// profile field, drawing its text shrunk to fit on any painter. It holds no
+// pixels of its own: a view places itself from CutiePixeli and repaints when
+// told Schimbata, and re-places itself when told Reasezata.
+class TFormularTextArea : public QObject {
     Q_OBJECT
 public:
-    explicit TFormularTextArea(QWidget* parent = nullptr);
+    explicit TFormularTextArea(QObject* parent = nullptr);
     ~TFormularTextArea() override;
 
     double _Top() const { return top_; }
@@ -42,43 +46,44 @@ public:
     double InitialWidth = 0;
     bool AreGeometrieInitiala = false;
 
+    // An area the grade formatter hides shows nothing on screen (it holds a blank).
+    bool Vizibila() const { return vizibila_; }
+    void SetVizibila(bool vizibila);
+
     double p_dpi() const;
     double p_zoom() const;
     TFormularDePrintat* Pagina() const;
 
-    // Re-places the pixel box from the millimetre box at the current zoom.
+    // The box in screen pixels at the page's zoom (truncated millimetres).
+    QRect CutiePixeli() const;
+    // Asks the views to re-place the pixel box from the millimetre box.
     void AsazaDinMilimetri();
-    // Ends the loading of the layout: from now on a pixel change is taken back
-    // or turned into millimetres.
-    void IncarcareTerminata() { seIncarca_ = false; }
+    // A pixel box changed by a view: at another zoom than the one the
+    // millimetres were taken at, the change is taken back; otherwise it
+    // becomes the new millimetre box.
+    void PixeliSchimbati(const QRect& cutie);
 
     // Called by the font and the page.
-    void FontSchimbat() { update(); }
-    void FontDistrus() { font_ = nullptr; update(); }
+    void FontSchimbat() { emit Schimbata(); }
+    void FontDistrus();
     void ZoomSchimbat();
 
     // The look after the area's customisation is applied.
     TInfatisareZona Infatisare() const;
 
-    bool Hot() const { return hot_; }
-    void SetHot(bool hot);
+    // Draws the area as the screen shows it in a box of that many pixels, its
+    // top-left corner at the painter's origin: evidentiere (when valid) fills
+    // the box as the hot state does, the text drawn in culoareText.
+    void DeseneazaPeEcran(QPainter& p, const QSize& marime, const QColor& evidentiere, const QColor& culoareText) const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+signals:
+    void Schimbata();
+    void Reasezata();
 
 private:
-    void CandSeSchimbaPixelii();
-
     double top_ = 0, left_ = 0, width_ = 0, height_ = 0;
     QString text_;
     TFontFormular* font_ = nullptr;
-    bool zoomeaza_ = false;
     bool dimensioneaza_ = false;
-    bool seIncarca_ = true;
-    bool hot_ = false;
+    bool vizibila_ = true;
 };

@@ -5,10 +5,12 @@
 #include <vector>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 // A printable form as the rest of the program knows it: the caption of its
-// print button and the making of its preview window.
+// print button, the making of its preview window and of its layout alone (what
+// printing and whole-class runs fill and draw, with no window).
 class THandlerFormularDePrintat {
 public:
     explicit THandlerFormularDePrintat(const QString& denumire) : Denumire(denumire) {}
@@ -16,6 +18,7 @@ public:
 
     const QString Denumire;
     virtual QDialog* CreeazaFormular(QWidget* proprietar) const = 0;
+    virtual std::unique_ptr<QObject> CreeazaMacheta() const = 0;
 };
 
 // The registry of printable forms, in registration order; it owns them.

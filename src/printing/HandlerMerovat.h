@@ -7,4 +7,5 @@ class THandlerMerovat : public THandlerFormularDePrintat {
 public:
     THandlerMerovat() : THandlerFormularDePrintat(QStringLiteral("Certificat Merovat")) {}
     QDialog* CreeazaFormular(QWidget* proprietar) const override;
+    std::unique_ptr<QObject> CreeazaMacheta() const override;
 };

@@ -5,6 +5,7 @@
 #include "common/Mesaje.h"
 #include "printing/FluxEtichetat.h"
 #include "printing/FontFormular.h"
+#include "printing/FormularDePrintat.h"
 #include "printing/FormularTextArea.h"
 
 #include <QCoreApplication>
@@ -188,10 +189,20 @@ void FolosesteFisierulParticularizari(const QString& caleFisier)
     ListaCurenta().reset();
 }
 
+const QObject& FormularZonei(const TFormularTextArea& zona)
+{
+    const TFormularDePrintat* pagina = zona.Pagina();
+    if (!pagina)
+        return zona;
+    if (const QObject* formular = pagina->parent())
+        return *formular;
+    return *pagina;
+}
+
 TParticularizareTextArea* Particularizare(const TFormularTextArea& zona, bool creeaza)
 {
-    const QWidget* fereastra = zona.window();
-    const QString numeFormular = fereastra->objectName();
+    const QObject& formular = FormularZonei(zona);
+    const QString numeFormular = formular.objectName();
     const QString numeZona = zona.objectName();
     TListaParticularizareTextArea& lista = ListaParticularizari();
     std::vector<TParticularizareTextArea>& inregistrari = lista.Inregistrari();
@@ -213,6 +224,6 @@ TParticularizareTextArea* Particularizare(const TFormularTextArea& zona, bool cr
         return nullptr;
     }
     r->Font = r->NumeFont.isEmpty() ? nullptr
-                                    : fereastra->findChild<TFontFormular*>(r->NumeFont, Qt::FindDirectChildrenOnly);
+                                    : formular.findChild<TFontFormular*>(r->NumeFont, Qt::FindDirectChildrenOnly);
     return r;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class QObject;
 class TFormularTextArea;
 
 // Every customisation record of the program, with the file that keeps them.
@@ -30,7 +31,12 @@ private:
 TListaParticularizareTextArea& ListaParticularizari();
 void FolosesteFisierulParticularizari(const QString& caleFisier);
 
-// The record of an area (by its window's and its own component names), the last
+// The printable form an area belongs to: its page's owner (the layout), or
+// the page itself, or the area alone; its name keys the area's records and its
+// direct children are the fonts a record may name.
+const QObject& FormularZonei(const TFormularTextArea& zona);
+
+// The record of an area (by its form's and its own component names), the last
 // one when several match; with creeaza a missing record is added and the list
 // saved. Its Font is looked up again among the window's fonts.
 TParticularizareTextArea* Particularizare(const TFormularTextArea& zona, bool creeaza);

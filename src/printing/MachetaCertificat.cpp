@@ -7,6 +7,7 @@
 #include "printing/Geometrie.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 
 namespace {
@@ -20,8 +21,10 @@ double Numar(const QString& text)
     return valoare;
 }
 
-void AdaugaZona(QWidget* fereastra, TFormularDePrintat* pagina, const QStringList& c)
+void AdaugaZona(QObject& macheta, TFormularDePrintat* pagina, const QStringList& c)
 {
+    if (!pagina)
+        throw EMerovat(QStringLiteral("Macheta certificatului foloseste pagina necunoscuta \"%1\".").arg(c[1]));
     auto* zona = new TFormularTextArea(pagina);
     zona->setObjectName(c[2]);
     zona->Denumire1 = QStringLiteral("Merovat.%1.%2").arg(c[1], c[3]);
@@ -32,23 +35,24 @@ void AdaugaZona(QWidget* fereastra, TFormularDePrintat* pagina, const QStringLis
     zona->Set_Width(Numar(c[8]) * Geometrie::unitateMacheta);
     zona->Set_Height(Numar(c[9]) * Geometrie::unitateMacheta);
     zona->ZoomLock = 200;
-    auto* font = fereastra->findChild<TFontFormular*>(c[10], Qt::FindDirectChildrenOnly);
+    auto* font = macheta.findChild<TFontFormular*>(c[10], Qt::FindDirectChildrenOnly);
     if (!font)
         throw EMerovat(QStringLiteral("Macheta certificatului foloseste fontul necunoscut \"%1\".").arg(c[10]));
     zona->SetFont(font);
     zona->Alignment = c[11] == QLatin1String("centru") ? Qt::AlignHCenter
                       : c[11] == QLatin1String("dreapta") ? Qt::AlignRight : Qt::AlignLeft;
-    zona->AsazaDinMilimetri();
-    zona->IncarcareTerminata();
 }
 
 }
 
-void ConstruiesteMachetaCertificat(QWidget* fereastra, TFormularDePrintat* fata, TFormularDePrintat* verso)
+std::unique_ptr<QObject> MachetaCertificat()
 {
     QFile fisier(QStringLiteral(":/certificat.tsv"));
     if (!fisier.open(QIODevice::ReadOnly | QIODevice::Text))
         throw EMerovat(QStringLiteral("Macheta certificatului lipseste din program."));
+    auto macheta = std::make_unique<QObject>();
+    macheta->setObjectName(QStringLiteral("PrintMerovat"));
+    QHash<QString, TFormularDePrintat*> pagini;
     QTextStream flux(&fisier);
     flux.setEncoding(QStringConverter::Utf8);
     while (!flux.atEnd()) {
@@ -57,22 +61,24 @@ void ConstruiesteMachetaCertificat(QWidget* fereastra, TFormularDePrintat* fata,
             continue;
         const QStringList c = linie.split(QLatin1Char('\t'));
         if (c[0] == QLatin1String("font") && c.size() == 5) {
-            auto* font = new TFontFormular(fereastra);
+            auto* font = new TFontFormular(macheta.get());
             font->setObjectName(c[1]);
             font->SetSize(Numar(c[2]));
             font->SetBold(c[3] == QLatin1String("1"));
             font->DescrierePentruEditor = c[4];
         } else if (c[0] == QLatin1String("pagina") && c.size() == 8) {
-            TFormularDePrintat* pagina = c[1] == QLatin1String("FATA") ? fata : verso;
+            auto* pagina = new TFormularDePrintat(macheta.get());
             pagina->setObjectName(c[2]);
             pagina->SetLatime(Numar(c[4]));
             pagina->SetInaltime(Numar(c[5]));
             pagina->DeltaStanga = Numar(c[6]);
             pagina->BkImage.load(QStringLiteral(":/") + c[7]);
+            pagini.insert(c[1], pagina);
         } else if (c[0] == QLatin1String("zona") && c.size() == 12) {
-            AdaugaZona(fereastra, c[1] == QLatin1String("FATA") ? fata : verso, c);
+            AdaugaZona(*macheta, pagini.value(c[1]), c);
         } else {
             throw EMerovat(QStringLiteral("Macheta certificatului are o linie nerecunoscuta: %1").arg(linie));
         }
     }
+    return macheta;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-class QWidget;
-class TFormularDePrintat;
+#include <memory>
 
-// Builds the certificate's layout in a print window: its fonts (children of the
-// window), both pages' sizes and pictures, and every text area, from the
-// layout file compiled into the program.
-void ConstruiesteMachetaCertificat(QWidget* fereastra, TFormularDePrintat* fata, TFormularDePrintat* verso);
+class QObject;
+
+// The certificate's layout, from the layout file compiled into the program: a
+// form named "PrintMerovat" holding its fonts and its two pages
+// (FormularDePrintat1 the front, FormularDePrintat2 the back) with every text
+// area. It needs no window: the preview shows it, printing draws it.
+std::unique_ptr<QObject> MachetaCertificat();

@@ -7,6 +7,7 @@
 #include "printing/UmplereFormular.h"
 
 #include <QDialog>
+#include <memory>
 
 namespace {
 
@@ -34,5 +35,7 @@ void PregatesteFormular(TButonFormular& buton, TDm& dm)
 
 void TiparesteSelectiaFormular(TButonFormular& buton, TDm& dm, const std::vector<TElevLot>& elevi)
 {
-    TiparesteSelectia(dm, Formular(buton), elevi, buton.window());
+    // A layout of its own: the run needs no window and leaves the preview's texts alone.
+    const std::unique_ptr<QObject> macheta = buton.Handler().CreeazaMacheta();
+    TiparesteSelectia(dm, *macheta, elevi, buton.window());
 }

@@ -12,5 +12,5 @@ class TDm;
 void PregatesteFormular(TButonFormular& buton, TDm& dm);
 
 // "Tipareste selectia" for the button's form: the graduates' pages printed as
-// one run through the same preview window, never shown.
+// one run, drawn from the form's layout with no window.
 void TiparesteSelectiaFormular(TButonFormular& buton, TDm& dm, const std::vector<TElevLot>& elevi);

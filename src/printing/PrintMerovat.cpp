@@ -1,10 +1,12 @@
 #include "printing/PrintMerovat.h"
 
+#include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "printing/FormularDePrintat.h"
 #include "printing/InsertPaperForm.h"
 #include "printing/MachetaCertificat.h"
 #include "printing/TiparireFormular.h"
+#include "printing/VederePagina.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,7 +16,7 @@
 
 namespace {
 
-QScrollArea* Derulare(TFormularDePrintat* pagina, QWidget* parinte)
+QScrollArea* Derulare(TVederePagina* pagina, QWidget* parinte)
 {
     auto* derulare = new QScrollArea(parinte);
     derulare->setFrameShape(QFrame::NoFrame);
@@ -22,11 +24,27 @@ QScrollArea* Derulare(TFormularDePrintat* pagina, QWidget* parinte)
     return derulare;
 }
 
+// The layout, owned by the window from the start.
+QObject* Adoptata(std::unique_ptr<QObject> macheta, QObject* fereastra)
+{
+    macheta->setParent(fereastra);
+    return macheta.release();
+}
+
+TFormularDePrintat* Pagina(const QObject* macheta, const char* nume)
+{
+    auto* pagina = macheta->findChild<TFormularDePrintat*>(QLatin1String(nume), Qt::FindDirectChildrenOnly);
+    if (!pagina)
+        throw EMerovat(QStringLiteral("Macheta certificatului nu are pagina %1.").arg(QLatin1String(nume)));
+    return pagina;
+}
+
 }
 
 TPrintMerovat::TPrintMerovat(QWidget* parent)
-    : TTemplate(parent), Pagini(new QTabWidget(this)), FormularDePrintat1(new TFormularDePrintat),
-      FormularDePrintat2(new TFormularDePrintat)
+    : TTemplate(parent), Macheta(Adoptata(MachetaCertificat(), this)), Pagini(new QTabWidget(this)),
+      FormularDePrintat1(Pagina(Macheta, "FormularDePrintat1")), FormularDePrintat2(Pagina(Macheta, "FormularDePrintat2")),
+      VedereFata(new TVederePagina(*FormularDePrintat1)), VedereVerso(new TVederePagina(*FormularDePrintat2))
 {
     setObjectName(QStringLiteral("PrintMerovat"));
     setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
@@ -51,8 +69,8 @@ TPrintMerovat::TPrintMerovat(QWidget* parent)
     }
     asezare->addWidget(sus);
 
-    Pagini->addTab(Derulare(FormularDePrintat1, Pagini), QStringLiteral("Fata"));
-    Pagini->addTab(Derulare(FormularDePrintat2, Pagini), QStringLiteral("Verso"));
+    Pagini->addTab(Derulare(VedereFata, Pagini), QStringLiteral("Fata"));
+    Pagini->addTab(Derulare(VedereVerso, Pagini), QStringLiteral("Verso"));
     asezare->addWidget(Pagini, 1);
 
     auto* jos = new QHBoxLayout;
@@ -63,7 +81,6 @@ TPrintMerovat::TPrintMerovat(QWidget* parent)
     asezare->addLayout(jos);
     connect(iesire, &QPushButton::clicked, this, &QDialog::reject);
 
-    ConstruiesteMachetaCertificat(this, FormularDePrintat1, FormularDePrintat2);
     CentreazaPeEcranulPrincipal();
     setWindowState(windowState() | Qt::WindowMaximized);
 }

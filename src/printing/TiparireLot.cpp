@@ -7,7 +7,6 @@
 #include "printing/UmplereFormular.h"
 
 #include <QPainter>
-#include <algorithm>
 
 std::vector<int> NumerePagini(TPaginiLot pagini)
 {
@@ -21,16 +20,6 @@ std::vector<int> NumerePagini(TPaginiLot pagini)
     }
 }
 
-std::vector<TFormularDePrintat*> PaginiFormular(QWidget& formular)
-{
-    // The pages are named in their order (FormularDePrintat1 the front); a
-    // search by type meets them in the order the window's tabs were filled.
-    QList<TFormularDePrintat*> pagini = formular.findChildren<TFormularDePrintat*>();
-    std::stable_sort(pagini.begin(), pagini.end(),
-                     [](const QObject* a, const QObject* b) { return a->objectName() < b->objectName(); });
-    return {pagini.begin(), pagini.end()};
-}
-
 std::array<TAsezarePagina, 2> AsezariPdf(const TSetariTiparire& setari)
 {
     if (!setari.Configurat || setari.NumeImprimanta != IServiciiImprimanta::NumeFisierPdf)
@@ -39,7 +28,7 @@ std::array<TAsezarePagina, 2> AsezariPdf(const TSetariTiparire& setari)
             TAsezarePagina{setari.StangaVerso, setari.SusVerso, setari.OglindescVerso == QLatin1String("D")}};
 }
 
-int TiparesteLucrare(TDm& dm, QWidget& formular, IServiciiImprimanta& imprimanta, const QString& titlu,
+int TiparesteLucrare(TDm& dm, QObject& formular, IServiciiImprimanta& imprimanta, const QString& titlu,
                      const std::vector<TElevLot>& elevi, const std::vector<int>& pagini,
                      const std::array<TAsezarePagina, 2>& asezari, const TContinuareLot& continua)
 {

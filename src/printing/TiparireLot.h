@@ -8,7 +8,7 @@
 #include <vector>
 
 class IServiciiImprimanta;
-class QWidget;
+class QObject;
 class TDm;
 class TFormularDePrintat;
 
@@ -30,9 +30,6 @@ enum class TPaginiLot { Fata, Verso, Ambele };
 // The page numbers of a choice: 0 front, 1 back.
 std::vector<int> NumerePagini(TPaginiLot pagini);
 
-// The pages of a print window (its printable sheets), front first.
-std::vector<TFormularDePrintat*> PaginiFormular(QWidget& formular);
-
 // The placement of both pages in a PDF file: the stored calibration when it was
 // made on "Fisier PDF", otherwise upright pages with no margins.
 std::array<TAsezarePagina, 2> AsezariPdf(const TSetariTiparire& setari);
@@ -42,8 +39,8 @@ std::array<TAsezarePagina, 2> AsezariPdf(const TSetariTiparire& setari);
 using TContinuareLot = std::function<bool(int elev, int pagina)>;
 
 // One print job on the current printer: graduate after graduate in the given
-// order, its form filled with its values and the chosen pages drawn as the
+// order, its form (a layout, no window needed) filled with its values and the chosen pages drawn as the
 // single print draws them. Gives back how many graduates had every chosen page drawn.
-int TiparesteLucrare(TDm& dm, QWidget& formular, IServiciiImprimanta& imprimanta, const QString& titlu,
+int TiparesteLucrare(TDm& dm, QObject& formular, IServiciiImprimanta& imprimanta, const QString& titlu,
                      const std::vector<TElevLot>& elevi, const std::vector<int>& pagini,
                      const std::array<TAsezarePagina, 2>& asezari, const TContinuareLot& continua);

@@ -70,8 +70,6 @@ void TiparestePagina(const TFormularDePrintat& pagina, IServiciiDesen& servicii,
 {
     x += pagina.DeltaStanga;
     y += pagina.DeltaSus;
-    for (QObject* copil : pagina.children()) {
-        if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
-            TiparesteZona(*zona, servicii, d, roteste, x, y);
-    }
+    for (const TFormularTextArea* zona : pagina.Zone())
+        TiparesteZona(*zona, servicii, d, roteste, x, y);
 }

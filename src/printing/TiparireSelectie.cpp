@@ -25,7 +25,7 @@ QString Interval(const std::vector<TElevLot>& elevi, int de, int pana)
 
 // The graduates the user lets go on: all but those the check pass names, when
 // the user agrees to go on without them. Empty when there is nothing to print.
-std::vector<TElevLot> FaraProbleme(TDm& dm, QWidget& formular, const std::vector<TElevLot>& elevi,
+std::vector<TElevLot> FaraProbleme(TDm& dm, QObject& formular, const std::vector<TElevLot>& elevi,
                                    const std::vector<int>& pagini)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -66,7 +66,7 @@ struct TRezultatLot {
 // On the calibrated printer: each chosen side as one job, after the
 // insert-paper dialog has placed it; the back job only for the graduates whose
 // front was printed. False when there is no calibrated printer to print on.
-bool PeHartie(TDm& dm, QWidget& formular, IServiciiImprimanta& imprimanta, const std::vector<TElevLot>& elevi,
+bool PeHartie(TDm& dm, QObject& formular, IServiciiImprimanta& imprimanta, const std::vector<TElevLot>& elevi,
               const std::vector<int>& pagini, TProgresLot& progres, const TContinuareLot& continua,
               QWidget* parinte, TRezultatLot& rezultat)
 {
@@ -109,7 +109,7 @@ QString MesajTiparire(const std::vector<TElevLot>& elevi, int tiparite, int doar
     return mesaj;
 }
 
-void TiparesteSelectia(TDm& dm, QWidget& formular, const std::vector<TElevLot>& selectati, QWidget* parinte)
+void TiparesteSelectia(TDm& dm, QObject& formular, const std::vector<TElevLot>& selectati, QWidget* parinte)
 {
     if (selectati.empty()) {
         Mesaje::Informare(QStringLiteral("Va rog selectati cel putin un elev!"));

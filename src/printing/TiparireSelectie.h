@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class QObject;
 class QWidget;
 class TDm;
 
@@ -14,8 +15,8 @@ class TDm;
 // gets each graduate's pages in list order; a printer gets every front as one
 // job, then, after the insert-paper dialog has the stack turned, every back in
 // the same order. The closing message names who was printed. formular is the
-// form's print window, filled here graduate after graduate.
-void TiparesteSelectia(TDm& dm, QWidget& formular, const std::vector<TElevLot>& elevi, QWidget* parinte);
+// form's layout, filled here graduate after graduate.
+void TiparesteSelectia(TDm& dm, QObject& formular, const std::vector<TElevLot>& elevi, QWidget* parinte);
 
 // The closing message of a run over elevi: the first tiparite were printed
 // whole, the next up to doarFata only on their front.

@@ -72,14 +72,14 @@ void UmpleNota(TFormularTextArea& zona, const QString& valoare)
     // The pair: the areas of the page printing the same field and kind, the upper one first.
     TFormularTextArea* sus = nullptr;
     TFormularTextArea* jos = nullptr;
-    for (QObject* copil : zona.parent()->children()) {
-        auto* alta = qobject_cast<TFormularTextArea*>(copil);
-        if (!alta || alta->Denumire1.toUpper() != zona.Denumire1.toUpper()
+    const std::vector<TFormularTextArea*> zone = zona.Pagina() ? zona.Pagina()->Zone() : std::vector{&zona};
+    for (TFormularTextArea* alta : zone) {
+        if (alta->Denumire1.toUpper() != zona.Denumire1.toUpper()
             || alta->Denumire3.toUpper() != zona.Denumire3.toUpper())
             continue;
         if (!sus) {
             sus = alta;
-        } else if (alta->y() > sus->y()) {
+        } else if (alta->CutiePixeli().y() > sus->CutiePixeli().y()) {
             jos = alta;
         } else {
             jos = sus;
@@ -111,17 +111,15 @@ void UmpleZona(TDm& dm, TFormularTextArea& zona, int idElev)
     Umple(valori, zona, idElev);
 }
 
-void UmpleFormular(TDm& dm, QWidget* fereastra, int idElev)
+void UmpleFormular(TDm& dm, QObject* formular, int idElev)
 {
     TGardaTranzactie garda(dm.Tr);
     TValoriCitite valori(dm);
-    for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
+    for (TFormularDePrintat* pagina : formular->findChildren<TFormularDePrintat*>()) {
         pagina->TextAreaTransparent = true;
         pagina->SetZoom(100);
-        for (QObject* copil : pagina->children()) {
-            if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
-                Umple(valori, *zona, idElev);
-        }
+        for (TFormularTextArea* zona : pagina->Zone())
+            Umple(valori, *zona, idElev);
     }
     garda.Rollback();
 }

@@ -24,16 +24,6 @@ const std::pair<QString, QString> campuriObligatorii[] = {
     {QStringLiteral("C_CNP"), QStringLiteral("CNP-ul lipseste")},
 };
 
-std::vector<TFormularTextArea*> Zone(const TFormularDePrintat& pagina)
-{
-    std::vector<TFormularTextArea*> zone;
-    for (QObject* copil : pagina.children()) {
-        if (auto* zona = qobject_cast<TFormularTextArea*>(copil))
-            zone.push_back(zona);
-    }
-    return zone;
-}
-
 // The first required field whose every area is empty, as the user reads it.
 QString CampLipsa(const std::vector<TFormularDePrintat*>& foi)
 {
@@ -41,7 +31,7 @@ QString CampLipsa(const std::vector<TFormularDePrintat*>& foi)
         bool legat = false;
         bool completat = false;
         for (const TFormularDePrintat* foaie : foi) {
-            for (const TFormularTextArea* zona : Zone(*foaie)) {
+            for (const TFormularTextArea* zona : foaie->Zone()) {
                 if (SplitReferinta(zona->Denumire1).camp.compare(camp, Qt::CaseInsensitive) != 0)
                     continue;
                 legat = true;
@@ -65,7 +55,7 @@ QStringList TexteMaiMiciDecatMinimul(const TFormularDePrintat& pagina)
     QPainter painter(&imagine);
     TServiciiDesenQt servicii(painter);
     QStringList texte;
-    for (const TFormularTextArea* zona : Zone(pagina)) {
+    for (const TFormularTextArea* zona : pagina.Zone()) {
         const TInfatisareZona infatisare = zona->Infatisare();
         if (!infatisare.font || infatisare.text.trimmed().isEmpty())
             continue;
@@ -79,7 +69,7 @@ QStringList TexteMaiMiciDecatMinimul(const TFormularDePrintat& pagina)
     return texte;
 }
 
-std::vector<TProblemaElev> VerificaLot(TDm& dm, QWidget& formular, const std::vector<TElevLot>& elevi,
+std::vector<TProblemaElev> VerificaLot(TDm& dm, QObject& formular, const std::vector<TElevLot>& elevi,
                                        const std::vector<int>& pagini)
 {
     const std::vector<TFormularDePrintat*> foi = PaginiFormular(formular);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
+class QObject;
 class TDm;
 
 // A graduate that would not print well, and why (in Romanian, for the user).
@@ -21,7 +21,7 @@ inline constexpr double MarimeMinimaPuncte = 6.0;
 // names every graduate whose filling fails, whose name or CNP is empty, or one
 // of whose texts on the chosen pages would have to shrink below
 // MarimeMinimaPuncte to fit its box. At most one problem per graduate, in list order.
-std::vector<TProblemaElev> VerificaLot(TDm& dm, QWidget& formular, const std::vector<TElevLot>& elevi,
+std::vector<TProblemaElev> VerificaLot(TDm& dm, QObject& formular, const std::vector<TElevLot>& elevi,
                                        const std::vector<int>& pagini);
 
 // The texts of a filled page that would print smaller than MarimeMinimaPuncte.

@@ -2,9 +2,9 @@
 # records and the dialog "Informatii camp".
 list(APPEND MEROVAT_CORE_PARTICULARIZARE
   printing/FluxEtichetat.h printing/FluxEtichetat.cpp
+  printing/ListaParticularizareTextArea.cpp
 )
 list(APPEND MEROVAT_UI_PARTICULARIZARE
-  printing/ListaParticularizareTextArea.cpp
   printing/EditorTextFormular.h printing/EditorTextFormular.cpp
   printing/EditareParticularizare.h printing/EditareParticularizare.cpp
 )

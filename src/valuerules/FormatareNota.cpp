@@ -83,9 +83,9 @@ void FormateazaNota(TFormularTextArea* sus, TFormularTextArea* jos, std::optiona
         mod = NotaProcent;
     if (jos && peDouaRanduri) {
         MutaSus(sus, sus->InitialTop);
-        jos->setVisible(true);
+        jos->SetVizibila(true);
     } else if (jos) {
-        jos->setVisible(false);
+        jos->SetVizibila(false);
         MutaSus(sus, (sus->InitialTop + jos->InitialTop) / 2);
     }
     if (!valoare) {
