@@ -1,5 +1,6 @@
 #include "printing/ServiciiImprimanta.h"
 
+#include "common/SetariUtilizator.h"
 #include "printing/ServiciiImprimantaQt.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ void ElibereazaQt()
 // The file dialog, opened in the folder of the last PDF file, which it remembers.
 QString DialogFisierPdf(QWidget* parinte, const QString& numePropus)
 {
-    QSettings setari(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmar"), QStringLiteral("Vardex"));
+    QSettings setari = SetariUtilizator();
     const QString cheie = QStringLiteral("2006/Comun/DosarPdf");
     const QDir dosar(setari.value(cheie, QDir::homePath()).toString());
     QString cale = QFileDialog::getSaveFileName(parinte, QStringLiteral("Salvati pagina in fisierul PDF"),
