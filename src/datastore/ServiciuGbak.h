@@ -15,8 +15,14 @@ using Linie = std::function<void(const QString&)>;
 // Throws EMerovat with the engine's text when the service fails.
 void Salveaza(const QString& baza, const QString& fisier, const Linie& linie);
 
+// How much of the database a restore builds.
+enum class Indecsi {
+    Construiti, // a database to work on
+    Inactivi,   // only to prove that every row reads back: the indexes are left inactive, which saves most of the time
+};
+
 // Makes a new database file baza from the backup fisier; baza must not exist.
 // Throws EMerovat with the engine's text when the service fails.
-void Restaureaza(const QString& fisier, const QString& baza, const Linie& linie);
+void Restaureaza(const QString& fisier, const QString& baza, Indecsi indecsi, const Linie& linie);
 
 }
