@@ -1,5 +1,6 @@
 #include "common/EMerovat.h"
 #include "datastore/GardaTranzactie.h"
+#include "datastore/IndexLista.h"
 #include "datastore/NumeElevi.h"
 #include "profile/RegistruProfil.h"
 #include "support/BazaTest.h"
@@ -197,4 +198,28 @@ TEST_F(ValoriTest, TheWholeListIsNamedAsEachGraduateAloneIncludingSimilarFieldsA
     EXPECT_EQ(text(elev), "POPESCU ION / POPESCU ION (1000101000009)");
     EXPECT_EQ(text(faraCnp), "ENE ANA / ENE ANA (Brasov)");
     EXPECT_EQ(text(gol), " /  ()");
+}
+
+TEST_F(ValoriTest, TheStartKeepsTheListIndexOverTheTemplatesFieldsAndItsExpressionFindsExactlyThoseRows)
+{
+    const auto sursa = [&] {
+        return Text(*dm, "select cast(RDB$EXPRESSION_SOURCE as varchar(4000)) as R from RDB$INDICES "
+                         "where RDB$INDEX_NAME = 'IX_DATE_LISTA'");
+    };
+    EXPECT_EQ(sursa(), "(" + ExpresieCoduri({"C_NUME", "C_CNP"}) + ")");
+
+    // An index left over fields the template no longer reaches is made anew at the next start.
+    Executa(*dm, "drop index IX_DATE_LISTA");
+    Executa(*dm, "create index IX_DATE_LISTA on \"DATE\" computed by (" + ExpresieCoduri({"C_ABREVIERE"}) + ")");
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POPESCU ION");
+    dm.reset();
+    dm = dosar.Pornit();
+    EXPECT_EQ(sursa(), "(" + ExpresieCoduri({"C_CNP", "C_NUME"}) + ")");
+    EXPECT_EQ(LiniiElevi(*dm).at(0).Text, "POPESCU ION / POPESCU ION ()");
+
+    // Codes are written into the expression as quoted literals.
+    ScrieValoare(*dm, "FATA", "C_O'NEIL", "ELEVI", elev, "x");
+    EXPECT_EQ(Intreg(*dm, "select count(*) as R from \"DATE\" where (" + ExpresieCoduri({"C_O'NEIL", "C_CNP"})
+                              + ") in ('C_O''NEIL')"),
+              1);
 }

@@ -5,6 +5,7 @@
 #include "common/Mesaje.h"
 #include "datastore/BazaDeLucru.h"
 #include "datastore/CopiiAutomate.h"
+#include "datastore/IndexLista.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
 #include "datastore/Schema.h"
@@ -105,6 +106,7 @@ void TDm::PregatesteBaza()
         CreateEntityTables(*this);
         SyncTipuriDeDate(*this);
         SyncProfil(*this);
+        AsiguraIndexLista(*this);
     } catch (const EMerovat& e) {
         throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
                            .arg(QDir::toNativeSeparators(Db.DatabaseName), e.Mesaj()));

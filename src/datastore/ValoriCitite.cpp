@@ -3,6 +3,7 @@
 #include "common/EMerovat.h"
 #include "datastore/Dm.h"
 #include "datastore/GardaTranzactie.h"
+#include "datastore/IndexLista.h"
 #include "datastore/NumeTabel.h"
 
 namespace {
@@ -137,9 +138,8 @@ QString TValoriCitite::Valoare(const TReferinta& r, const TInregistrare& inregis
     return Rezolva(r, inregistrare, 0);
 }
 
-void TValoriCitite::CitesteTabel(const QString& tabel, const std::vector<TReferinta>& campuri)
+QStringList TValoriCitite::CoduriAtinse(const std::vector<TReferinta>& campuri) const
 {
-    // The fields reachable through similar-field links, by their codes.
     QStringList coduri;
     for (TReferinta r : campuri) {
         for (int adancime = 0; adancime <= lungimeMaximaLant; ++adancime) {
@@ -151,14 +151,23 @@ void TValoriCitite::CitesteTabel(const QString& tabel, const std::vector<TReferi
             r = SplitReferinta(linie->similar);
         }
     }
+    return coduri;
+}
+
+void TValoriCitite::CitesteTabel(const QString& tabel, const std::vector<TReferinta>& campuri)
+{
+    // Filtered by the expression of the list index: for the fields of the list
+    // template the rows come from the index, for any other fields from a scan.
+    const QString coloana = QStringLiteral("ID_") + VerificaNumeTabel(tabel);
+    const QStringList coduri = CoduriAtinse(campuri);
     QStringList parametri;
     for (int i = 0; i < coduri.size(); ++i)
         parametri << QStringLiteral(":C%1").arg(i);
-    const QString coloana = QStringLiteral("ID_") + VerificaNumeTabel(tabel);
     TGardaTranzactie garda(dm_.Tr);
     const TInchidereQuery inchidere(dm_.Q2);
-    dm_.Q2.SetSQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE %1 IS NOT NULL AND COD_CAMP IN (%2)")
-                      .arg(coloana, parametri.isEmpty() ? QStringLiteral("''") : parametri.join(QLatin1Char(','))));
+    dm_.Q2.SetSQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE (%1) IN (%2) AND %3 IS NOT NULL")
+                      .arg(ExpresieCoduri(coduri), parametri.isEmpty() ? QStringLiteral("''") : parametri.join(QLatin1Char(',')),
+                           coloana));
     for (int i = 0; i < coduri.size(); ++i)
         dm_.Q2.SetParam(QStringLiteral("C%1").arg(i), coduri[i]);
     for (dm_.Q2.Open(); !dm_.Q2.Eof(); dm_.Q2.Next()) {

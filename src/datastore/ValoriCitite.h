@@ -27,6 +27,8 @@ public:
     // that resolving campuri can reach; later readings of that table's records
     // take them from here.
     void CitesteTabel(const QString& tabel, const std::vector<TReferinta>& campuri);
+    // The codes of the fields campuri name and of those they copy through similar-field links.
+    QStringList CoduriAtinse(const std::vector<TReferinta>& campuri) const;
 
 private:
     struct TLinie {
