@@ -5,12 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <map>
 
-namespace {
-
-// Window class → page of the guide that explains it.
-const std::map<QString, QString>& PaginiFerestre()
+const std::map<QString, QString>& TAjutorF1::PaginiFerestre()
 {
     static const std::map<QString, QString> pagini{
         {QStringLiteral("TMerovatMain"), QStringLiteral("absolventi.html")},
@@ -30,8 +26,6 @@ const std::map<QString, QString>& PaginiFerestre()
         {QStringLiteral("QMessageBox"), QStringLiteral("erori.html")},
     };
     return pagini;
-}
-
 }
 
 TAjutorF1::TAjutorF1(QWidget* principala, const QString& dosarGhid)

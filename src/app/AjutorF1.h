@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <map>
 
 class QWidget;
 
@@ -20,6 +21,8 @@ public:
     // The guide's page for a window: "tiparire.html#clasa", "index.html" for a
     // window the guide does not describe.
     static QString PaginaPentru(const QWidget* fereastra);
+    // Window class → the guide's page that explains it.
+    static const std::map<QString, QString>& PaginiFerestre();
 
     // Opens the guide at pagina. Over a modal window the guide is modal too, so
     // that it can be read and closed while that window waits.

@@ -86,6 +86,8 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     Text->setOpenLinks(true);
     Text->setOpenExternalLinks(false);
     Text->setSearchPaths({dosar_});
+    Cuprins->setWordWrap(true);
+    Cuprins->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* bara = new QHBoxLayout;
     bara->addWidget(Inapoi);
@@ -103,7 +105,7 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     impartire->addWidget(stanga);
     impartire->addWidget(Text);
     impartire->setStretchFactor(1, 1);
-    impartire->setSizes({230, 770});
+    impartire->setSizes({280, 870});
 
     auto* asezare = new QVBoxLayout(this);
     asezare->addLayout(bara);
@@ -114,7 +116,8 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     connect(Acasa, &QPushButton::clicked, this, [this] { Deschide(primaPagina); });
     connect(Text, &QTextBrowser::backwardAvailable, Inapoi, &QWidget::setEnabled);
     connect(Text, &QTextBrowser::forwardAvailable, Inainte, &QWidget::setEnabled);
-    connect(Text, &QTextBrowser::sourceChanged, this, [this] {
+    // Every navigation (a link, the contents, back, forward) changes the history.
+    connect(Text, &QTextBrowser::historyChanged, this, [this] {
         ArataInCuprins();
         Evidentiaza();
     });
@@ -129,7 +132,7 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     });
 
     IncarcaCuprinsul();
-    resize(1000, 700);
+    resize(1150, 800);
     CenterOnMonitor(this);
     Deschide(primaPagina);
 }

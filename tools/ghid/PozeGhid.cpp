@@ -11,6 +11,7 @@
 
 #include "app/ComenziCopii.h"
 #include "common/JurnalMesaje.h"
+#include "datastore/Dm.h"
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "app/MerovatMain.h"
@@ -31,7 +32,6 @@
 #include "printing/ListaParticularizareTextArea.h"
 #include "printing/PrintWiz.h"
 #include "printing/UmplereFormular.h"
-#include "support/BazaTest.h"
 #include "support/CompletareDialog.h"
 #include "support/ImprimanteInregistrate.h"
 #include "valuerules/EditorConfigGlobal.h"
@@ -48,7 +48,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -239,16 +238,20 @@ TFormularTextArea& ZonaNumelui(QObject& formular)
     throw std::runtime_error("the certificate has no name area");
 }
 
-void Ruleaza(const QString& dosarImagini, const QString& registru)
+// lucru: the demonstration's own folder, holding its program folder, settings, log and "stick".
+void Ruleaza(const QString& dosarImagini, const QString& registru, const QDir& lucru)
 {
     TFotograf fotograf(dosarImagini);
     TMesajeFotografiate mesaje(fotograf);
     Mesaje::SetImplementare(&mesaje);
     TImprimanteInregistrate imprimante;
     JurnalMesaje::SetCale(JurnalMesaje::CaleImplicita());
-    TDosarTest dosar;
-    FolosesteFisierulParticularizari(dosar.Cale() + QStringLiteral("licenta.lic"));
-    const std::unique_ptr<TDm> dm = dosar.Pornit();
+    const QString program = lucru.filePath(QStringLiteral("program/"));
+    if (!QDir().mkpath(program) || !QFile::copy(QStringLiteral(MEROVAT_BLANK_FDB), program + QStringLiteral("BLANK.FDB")))
+        throw std::runtime_error("the demonstration's program folder cannot be made");
+    FolosesteFisierulParticularizari(program + QStringLiteral("licenta.lic"));
+    const auto dm = std::make_unique<TDm>(program);
+    dm->DataModuleCreate();
 
     ScoalaDemonstrativa(*dm, fotograf);
     RegistruModel(registru, fotograf);
@@ -310,8 +313,8 @@ void Ruleaza(const QString& dosarImagini, const QString& registru)
     lista.Lista->selectAll();
     fotograf.FotografiazaModal(QStringLiteral("tiparire-selectie"), [&] { lista.TiparesteSelectia(); });
 
-    QTemporaryDir stick;
-    const QString copie = stick.filePath(QStringLiteral("Merovat-2026-06-30.fbk"));
+    lucru.mkpath(QStringLiteral("stick"));
+    const QString copie = lucru.filePath(QStringLiteral("stick/Merovat-2026-06-30.fbk"));
     mesaje.Urmatorul(QStringLiteral("copie-scrisa"));
     if (!ComenziCopii::SalveazaIn(*dm, copie, &principala))
         throw std::runtime_error("the backup failed");
@@ -345,20 +348,27 @@ int main(int argc, char* argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings, log, data and the engine's lock files in a home of its own: the
-    // pictures never touch the user's files nor wait on another program's engine.
-    QTemporaryDir acasa;
+    // Settings, log, data and the engine's lock files in a folder of the run's own:
+    // the pictures never touch the user's files nor wait on another program's
+    // engine. Its name differs between runs only in digits, which all print as
+    // wide, so a window showing a path keeps its size from one run to the next.
+    const QDir lucru(QDir::tempPath() + QStringLiteral("/merovat-ghid-%1").arg(QCoreApplication::applicationPid(), 8, 10, QLatin1Char('0')));
+    QDir(lucru).removeRecursively();
+    if (!lucru.mkpath(QStringLiteral(".")))
+        return 1;
     for (const char* variabila : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "FIREBIRD_LOCK"})
-        qputenv(variabila, QFile::encodeName(acasa.path()));
+        qputenv(variabila, QFile::encodeName(lucru.path()));
     QApplication aplicatie(argc, argv);
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
     TTraducereQt traducere;
     aplicatie.installTranslator(&traducere);
+    int cod = 0;
     try {
-        Ruleaza(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        Ruleaza(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), lucru);
     } catch (const std::exception& e) {  // the program's EMerovat too
         std::fprintf(stderr, "merovat_poze_ghid: %s\n", e.what());
-        return 1;
+        cod = 1;
     }
-    return 0;
+    QDir(lucru).removeRecursively();
+    return cod;
 }
