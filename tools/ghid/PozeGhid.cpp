@@ -174,6 +174,9 @@ void RegistruModel(const QString& cale, TFotograf& fotograf)
             tabel.setItem(r, c, new QTableWidgetItem(registru->Text(r, c)));
     }
     tabel.setHorizontalHeaderLabels(litere);
+    // The title runs over the cells beside it, as a spreadsheet shows it.
+    tabel.setSpan(0, 0, 1, coloane);
+    tabel.setWordWrap(false);
     tabel.resizeColumnsToContents();
     tabel.setColumnWidth(0, 40);
     tabel.resize(tabel.horizontalHeader()->length() + tabel.verticalHeader()->width() + 4,
