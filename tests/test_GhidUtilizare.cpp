@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -163,7 +164,13 @@ TEST_F(GhidFereastra, ContentsBackForwardAndASearchThatIgnoresDiacritics)
     EXPECT_FALSE(linie(QStringLiteral("copii.html"))->isHidden());
     EXPECT_TRUE(linie(QStringLiteral("calibrare.html"))->isHidden());
     EXPECT_FALSE(ghid.Text->extraSelections().isEmpty()) << "the words are marked on the page shown";
+    QTest::keyClick(ghid.Cauta, Qt::Key_Return);
+    EXPECT_EQ(aratata(), QStringLiteral("copii.html")) << "Enter opens the first page found";
+    EXPECT_TRUE(ghid.NimicGasit->isHidden());
+    ghid.Cauta->setText(QStringLiteral("cuvantnegasit"));
+    EXPECT_FALSE(ghid.NimicGasit->isHidden());
     ghid.Cauta->clear();
+    EXPECT_TRUE(ghid.NimicGasit->isHidden());
     EXPECT_FALSE(linie(QStringLiteral("calibrare.html"))->isHidden());
     EXPECT_TRUE(ghid.Text->extraSelections().isEmpty());
 

@@ -69,6 +69,7 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
       Text(new QTextBrowser(this)),
       Cuprins(new QListWidget(this)),
       Cauta(new QLineEdit(this)),
+      NimicGasit(new QLabel(QStringLiteral("Nicio pagina nu contine aceste cuvinte."), this)),
       Inapoi(new QPushButton(QStringLiteral("Inapoi"), this)),
       Inainte(new QPushButton(QStringLiteral("Inainte"), this)),
       Acasa(new QPushButton(QStringLiteral("Cuprins"), this)),
@@ -83,6 +84,8 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     Inainte->setEnabled(false);
     Cauta->setPlaceholderText(QStringLiteral("Cauta in ghid"));
     Cauta->setClearButtonEnabled(true);
+    NimicGasit->setWordWrap(true);
+    NimicGasit->hide();
     Text->setOpenLinks(true);
     Text->setOpenExternalLinks(false);
     Text->setSearchPaths({dosar_});
@@ -99,6 +102,7 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     auto* coloana = new QVBoxLayout(stanga);
     coloana->setContentsMargins(0, 0, 0, 0);
     coloana->addWidget(Cauta);
+    coloana->addWidget(NimicGasit);
     coloana->addWidget(Cuprins);
 
     auto* impartire = new QSplitter(this);
@@ -126,9 +130,14 @@ TGhidUtilizare::TGhidUtilizare(const QString& dosar, QWidget* parent)
     connect(Cuprins, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* linie) { Deschide(linie->data(Qt::UserRole).toString()); });
     connect(Cauta, &QLineEdit::textChanged, this, &TGhidUtilizare::Filtreaza);
+    // Enter opens the first page found.
     connect(Cauta, &QLineEdit::returnPressed, this, [this] {
-        if (Cuprins->count() > 0)
-            Deschide(Cuprins->item(0)->data(Qt::UserRole).toString());
+        for (int i = 0; i < Cuprins->count(); ++i) {
+            if (!Cuprins->item(i)->isHidden()) {
+                Deschide(Cuprins->item(i)->data(Qt::UserRole).toString());
+                return;
+            }
+        }
     });
 
     IncarcaCuprinsul();
@@ -172,11 +181,14 @@ QUrl TGhidUtilizare::Pagina() const { return Text->source(); }
 void TGhidUtilizare::Filtreaza()
 {
     const QStringList cuvinte = Cuvinte(Cauta->text());
+    bool gasit = false;
     for (int i = 0; i < Cuprins->count(); ++i) {
         const bool potrivita = std::all_of(cuvinte.begin(), cuvinte.end(),
                                            [&](const QString& cuvant) { return textePliate_[i].contains(cuvant); });
         Cuprins->item(i)->setHidden(!potrivita);
+        gasit = gasit || potrivita;
     }
+    NimicGasit->setVisible(!gasit);
     Evidentiaza();
 }
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     QTextBrowser* Text;
     QListWidget* Cuprins;
     QLineEdit* Cauta;
+    QLabel* NimicGasit;  // shown when no page holds the words searched for
     QPushButton* Inapoi;
     QPushButton* Inainte;
     QPushButton* Acasa;
