@@ -253,3 +253,13 @@ TEST(Ghid, EveryWindowTheHelpKeyKnowsHasItsPageInTheGuide)
     QWidget oarecare;
     EXPECT_EQ(TAjutorF1::PaginaPentru(&oarecare), QStringLiteral("index.html"));
 }
+
+TEST_F(GhidFereastra, AProgramFolderWithoutItsGuideSaysSoInsteadOfShowingEmptyPages)
+{
+    QWidget principala;
+    TAjutorF1 ajutor(&principala, dosar.filePath(QStringLiteral("ghid")));
+    ajutor.Arata(QStringLiteral("index.html"));
+    EXPECT_EQ(ajutor.Ghid(), nullptr);
+    ASSERT_EQ(mesaje.aratate.size(), 1);
+    EXPECT_TRUE(mesaje.aratate.front().startsWith(QStringLiteral("Ghidul de utilizare nu se afla in dosarul")));
+}

@@ -1,8 +1,11 @@
 #include "app/AjutorF1.h"
 
 #include "app/GhidUtilizare.h"
+#include "common/Mesaje.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -49,6 +52,13 @@ QString TAjutorF1::PaginaPentru(const QWidget* fereastra)
 
 void TAjutorF1::Arata(const QString& pagina)
 {
+    // A program folder copied without its guide: say so rather than show empty pages.
+    if (!QFileInfo::exists(QDir(dosarGhid_).filePath(QStringLiteral("index.html")))) {
+        Mesaje::Avertizare(QStringLiteral("Ghidul de utilizare nu se afla in dosarul \"%1\". Copiati din nou "
+                                          "dosarul programului, impreuna cu dosarul \"ghid\".")
+                               .arg(QDir::toNativeSeparators(dosarGhid_)));
+        return;
+    }
     if (!ghid_)
         ghid_ = new TGhidUtilizare(dosarGhid_, principala_);
     QWidget* modala = QApplication::activeModalWidget();
