@@ -11,6 +11,7 @@
 
 #include "app/ComenziCopii.h"
 #include "common/JurnalMesaje.h"
+#include "common/SetariUtilizator.h"
 #include "datastore/Dm.h"
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
@@ -317,16 +318,29 @@ void Ruleaza(const QString& dosarImagini, const QString& registru, const QDir& l
     lista.Lista->selectAll();
     fotograf.FotografiazaModal(QStringLiteral("tiparire-selectie"), [&] { lista.TiparesteSelectia(); });
 
-    lucru.mkpath(QStringLiteral("stick"));
-    const QString copie = lucru.filePath(QStringLiteral("stick/Merovat-2026-06-30.fbk"));
+    // "Copie de siguranta…" and "Restaureaza…" as the menu runs them: the backup
+    // goes to the "stick" under the name the file dialog proposes (the dialog is
+    // photographed), is written and checked; the restore takes it, and its
+    // confirmation is photographed and answered No.
+    const QString stick = lucru.filePath(QStringLiteral("stick"));
+    lucru.mkpath(stick);
+    SetariUtilizator().setValue(QStringLiteral("2006/Comun/DosarCopii"), stick);
+    QTimer::singleShot(0, [&] {
+        if (auto* alegere = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            fotograf.Fotografiaza(alegere, QStringLiteral("copie-fisier"));
+            static_cast<QDialog*>(alegere)->accept();  // QFileDialog::accept, which takes the file
+        }
+    });
     mesaje.Urmatorul(QStringLiteral("copie-scrisa"));
-    if (!ComenziCopii::SalveazaIn(*dm, copie, &principala))
-        throw std::runtime_error("the backup failed");
-    // The backup is chosen in the file dialog; the confirmation is photographed and answered No.
+    ComenziCopii::CopieDeSiguranta(*dm, &principala);
+    const QStringList copii = QDir(stick).entryList({QStringLiteral("*.fbk")});
+    if (copii.size() != 1)
+        throw std::runtime_error("the backup was not written");
+    const QString copie = QDir(stick).filePath(copii.front());
     QTimer::singleShot(0, [&] {
         if (auto* alegere = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             alegere->selectFile(copie);
-            static_cast<QDialog*>(alegere)->accept();  // QFileDialog::accept, which takes the file
+            static_cast<QDialog*>(alegere)->accept();
         }
     });
     mesaje.Urmatorul(QStringLiteral("restaurare-confirmare"), false);
@@ -360,7 +374,7 @@ int main(int argc, char* argv[])
     QDir(lucru).removeRecursively();
     if (!lucru.mkpath(QStringLiteral(".")))
         return 1;
-    for (const char* variabila : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "FIREBIRD_LOCK"})
+    for (const char* variabila : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "FIREBIRD_LOCK"})
         qputenv(variabila, QFile::encodeName(lucru.path()));
     QApplication aplicatie(argc, argv);
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
