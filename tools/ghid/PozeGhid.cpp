@@ -45,6 +45,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -366,11 +368,19 @@ int main(int argc, char* argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings, log, data and the engine's lock files in a folder of the run's own:
-    // the pictures never touch the user's files nor wait on another program's
-    // engine. Its name differs between runs only in digits, which all print as
-    // wide, so a window showing a path keeps its size from one run to the next.
-    const QDir lucru(QDir::tempPath() + QStringLiteral("/merovat-ghid-%1").arg(QCoreApplication::applicationPid(), 8, 10, QLatin1Char('0')));
+    // Settings, log, data and the engine's lock files in a folder of the
+    // demonstration's own: the pictures never touch the user's files nor wait on
+    // another program's engine. The folder has the same name at every run, so a
+    // window showing a path looks the same each time; runs of this account wait
+    // for each other to use it.
+    const QString nume = QDir::tempPath() + QStringLiteral("/merovat-ghid-%1").arg(getuid());
+    QLockFile rand(nume + QStringLiteral(".lock"));
+    rand.setStaleLockTime(0);  // held as long as its run lives, however slow
+    if (!rand.tryLock(300000)) {
+        std::fprintf(stderr, "merovat_poze_ghid: %s is in use\n", QFile::encodeName(nume).constData());
+        return 1;
+    }
+    const QDir lucru(nume);
     QDir(lucru).removeRecursively();
     if (!lucru.mkpath(QStringLiteral(".")))
         return 1;
