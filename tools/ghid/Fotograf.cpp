@@ -57,18 +57,23 @@ void TFotograf::Salveaza(const QImage& imagine, const QString& nume)
 
 void TFotograf::FotografiazaModal(const QString& nume, const std::function<void()>& deschide)
 {
-    bool fotografiat = false;
+    std::string eroare = "no modal window for " + nume.toStdString();
     QTimer::singleShot(0, [&] {
         QWidget* fereastra = QApplication::activeModalWidget();
         if (!fereastra)
             return;
-        Fotografiaza(fereastra, nume);
-        fotografiat = true;
+        // Nothing may be thrown through Qt's event loop: the error comes after the window closed.
+        try {
+            Fotografiaza(fereastra, nume);
+            eroare.clear();
+        } catch (const std::exception& e) {
+            eroare = e.what();
+        }
         fereastra->close();
     });
     deschide();
-    if (!fotografiat)
-        throw std::runtime_error(("no modal window for " + nume).toStdString());
+    if (!eroare.empty())
+        throw std::runtime_error(eroare);
 }
 
 void TMesajeFotografiate::Urmatorul(const QString& nume, bool raspuns)

@@ -192,35 +192,35 @@ void RegistruModel(const QString& cale, TFotograf& fotograf)
 void Calibrare(TFotograf& fotograf)
 {
     TPrintWiz expert;
-    const auto pagina = [&](const QString& nume) { fotograf.Fotografiaza(&expert, nume); };
+    // Each page: the answer chosen on it, its picture (none for the page between
+    // two test sheets), then "Inainte".
+    const std::pair<const char*, const char*> pagini[] = {
+        {nullptr, "calibrare-imprimanta"},
+        {"Alimentarea prin partea de sus", "calibrare-alimentare"},
+        {nullptr, "calibrare-coala"},
+        {nullptr, "calibrare-sageata"},
+        {"Pe aceeasi parte", "calibrare-parte"},
+        {nullptr, nullptr},
+        {"Linie orizontala sus si linie verticala la stanga", "calibrare-rezultat"},
+        {nullptr, "calibrare-final"},
+    };
     std::string eroare;
     QTimer::singleShot(0, [&] {
-      try {
-        auto* imprimante = expert.findChild<QTreeWidget*>();
-        imprimante->setCurrentItem(imprimante->topLevelItem(0));
-        pagina(QStringLiteral("calibrare-imprimanta"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        Apasa(expert, QStringLiteral("Alimentarea prin partea de sus"));
-        pagina(QStringLiteral("calibrare-alimentare"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        pagina(QStringLiteral("calibrare-coala"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        pagina(QStringLiteral("calibrare-sageata"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        Apasa(expert, QStringLiteral("Pe aceeasi parte"));
-        pagina(QStringLiteral("calibrare-parte"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        Apasa(expert, QStringLiteral("Linie orizontala sus si linie verticala la stanga"));
-        pagina(QStringLiteral("calibrare-rezultat"));
-        Apasa(expert, QStringLiteral("Inainte"));
-        pagina(QStringLiteral("calibrare-final"));
-        Apasa(expert, QStringLiteral("Inainte"));
-      } catch (const std::exception& e) {
-        // Nothing may be thrown through Qt's event loop: the wizard closes and the error comes after it.
-        eroare = e.what() + std::string(" on page ") + std::to_string(expert.Pagina());
-        expert.reject();
-      }
+        try {
+            auto* imprimante = expert.findChild<QTreeWidget*>();
+            imprimante->setCurrentItem(imprimante->topLevelItem(0));
+            for (const auto& [raspuns, poza] : pagini) {
+                if (raspuns)
+                    Apasa(expert, QString::fromUtf8(raspuns));
+                if (poza)
+                    fotograf.Fotografiaza(&expert, QString::fromUtf8(poza));
+                Apasa(expert, QStringLiteral("Inainte"));
+            }
+        } catch (const std::exception& e) {
+            // Nothing may be thrown through Qt's event loop: the wizard closes and the error comes after it.
+            eroare = e.what() + std::string(" on page ") + std::to_string(expert.Pagina());
+            expert.reject();
+        }
     });
     if (!expert.Arata())
         throw std::runtime_error("the calibration wizard did not finish: " + eroare);
