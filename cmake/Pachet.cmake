@@ -1,12 +1,15 @@
 # The Debian package merovat_<version>_amd64.deb (made by scripts/package.sh):
 # the program folder in /opt/merovat, /usr/bin/merovat pointing at its
-# executable, the menu entry, the icons and the package's documents.
+# executable, the menu entry, the icons and the package's documents; the
+# program folder holds the user's guide.
 
 set(pachet_surse ${PROJECT_SOURCE_DIR}/resources/pachet)
 set(pachet_build ${CMAKE_BINARY_DIR}/pachet)
 
 install(TARGETS merovat RUNTIME DESTINATION opt/merovat)
 install(FILES ${MEROVAT_PROGRAM_DIR}/BLANK.FDB DESTINATION opt/merovat)
+# The user's guide, its pictures made by the build (targets ghid and poze_ghid).
+install(DIRECTORY ${MEROVAT_GHID_DIR} DESTINATION opt/merovat)
 
 # The program finds its folder from the executable's real path, so a link is enough.
 file(MAKE_DIRECTORY ${pachet_build})

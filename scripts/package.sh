@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target merovat pachet_documente
+cmake --build build -j"$(nproc)" --target merovat pachet_documente ghid poze_ghid
 (cd build && cpack -G DEB)
 ls build/merovat_*_amd64.deb

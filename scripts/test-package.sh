@@ -2,8 +2,8 @@
 # Builds and installs the Debian package, starts /usr/bin/merovat as an ordinary
 # account until its main window is up, and checks that the database is made in
 # that account's data folder with nothing written under /opt/merovat; then
-# removes the package and checks that the account's data stayed. lintian must
-# report no error. Run as root or through sudo.
+# removes the package and checks that the account's data stayed; the user's
+# guide must be installed whole. lintian must report no error. Run as root or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,11 @@ lintian --fail-on error "$deb"
 run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb"
 [ "$(readlink -f /usr/bin/merovat)" = /opt/merovat/merovat ] || fail "/usr/bin/merovat does not start /opt/merovat/merovat"
 [ -f /usr/share/applications/merovat.desktop ] || fail "no menu entry"
+# The guide (F1) with every page and picture its pages name.
+[ -f /opt/merovat/ghid/index.html ] || fail "the user's guide is not installed"
+for tinta in $(grep -oh -E '(href|src)="[^"#:]+"' /opt/merovat/ghid/*.html | sed -E 's/^[a-z]+="//; s/"$//' | sort -u); do
+  [ -f "/opt/merovat/ghid/$tinta" ] || fail "the guide's $tinta is not installed"
+done
 
 # The ordinary account: this one, or as root the tests' account, with a home of
 # its own for this run.

@@ -3,12 +3,16 @@
 #include "app/AsezareFerestre.h"
 #include "common/JurnalMesaje.h"
 #include "common/SetariUtilizator.h"
+#include "datastore/CopiiAutomate.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TDespreAplicatie::TDespreAplicatie(const QString& caleBaza, QWidget* parent) : QDialog(parent), randuri_(new QFormLayout)
@@ -23,9 +27,14 @@ TDespreAplicatie::TDespreAplicatie(const QString& caleBaza, QWidget* parent) : Q
     asezare->addWidget(titlu);
     asezare->addLayout(randuri_);
     AdaugaRand(QStringLiteral("Versiune"), QStringLiteral(MEROVAT_VERSIUNE));
-    AdaugaRand(QStringLiteral("Baza de date"), QDir::toNativeSeparators(caleBaza));
-    AdaugaRand(QStringLiteral("Setari"), QDir::toNativeSeparators(SetariUtilizator().fileName()));
-    AdaugaRand(QStringLiteral("Jurnalul de mesaje"), QDir::toNativeSeparators(JurnalMesaje::Cale()));
+    const auto fisier = [this](const QString& eticheta, const QString& cale) {
+        AdaugaRand(eticheta, QDir::toNativeSeparators(cale), QFileInfo(cale).absolutePath());
+    };
+    fisier(QStringLiteral("Baza de date"), caleBaza);
+    const QString copii = CopiiAutomate::Dosar(caleBaza);
+    AdaugaRand(QStringLiteral("Copii de siguranta"), QDir::toNativeSeparators(copii), copii);
+    fisier(QStringLiteral("Setari"), SetariUtilizator().fileName());
+    fisier(QStringLiteral("Jurnalul de mesaje"), JurnalMesaje::Cale());
 
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
@@ -38,9 +47,25 @@ TDespreAplicatie::TDespreAplicatie(const QString& caleBaza, QWidget* parent) : Q
     CenterOnMonitor(this);
 }
 
-void TDespreAplicatie::AdaugaRand(const QString& eticheta, const QString& valoare)
+void TDespreAplicatie::AdaugaRand(const QString& eticheta, const QString& valoare, const QString& dosar)
 {
     auto* text = new QLabel(valoare, this);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    randuri_->addRow(eticheta + QLatin1Char(':'), text);
+    if (dosar.isEmpty()) {
+        randuri_->addRow(eticheta + QLatin1Char(':'), text);
+        return;
+    }
+    auto* rand = new QHBoxLayout;
+    rand->addWidget(text, 1);
+    auto* deschide = new QPushButton(QStringLiteral("Deschide dosarul"), this);
+    deschide->setObjectName(eticheta);
+    rand->addWidget(deschide);
+    randuri_->addRow(eticheta + QLatin1Char(':'), rand);
+    // A folder not made yet (no backup so far) opens as its nearest existing parent.
+    connect(deschide, &QPushButton::clicked, this, [dosar] {
+        QString existent = QDir::cleanPath(dosar);
+        while (!QFileInfo::exists(existent) && QFileInfo(existent).absolutePath() != existent)
+            existent = QFileInfo(existent).absolutePath();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(existent));
+    });
 }

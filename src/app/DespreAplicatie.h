@@ -5,7 +5,8 @@
 class QFormLayout;
 
 // "Despre aplicatie": the program's version and where it keeps its files, one
-// line each, the texts selectable so that they can be copied for support.
+// line each, the texts selectable so that they can be copied for support; each
+// file's line has a button that opens the folder holding it.
 class TDespreAplicatie : public QDialog {
     Q_OBJECT
 public:
@@ -13,6 +14,7 @@ public:
     explicit TDespreAplicatie(const QString& caleBaza, QWidget* parent = nullptr);
 
 private:
-    void AdaugaRand(const QString& eticheta, const QString& valoare);
+    // dosar: the folder the line's button opens; none for a line without one.
+    void AdaugaRand(const QString& eticheta, const QString& valoare, const QString& dosar = QString());
     QFormLayout* randuri_;
 };

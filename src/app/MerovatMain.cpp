@@ -1,5 +1,6 @@
 #include "app/MerovatMain.h"
 
+#include "app/AjutorF1.h"
 #include "app/AsezareFerestre.h"
 #include "app/ComenziCopii.h"
 #include "app/DespreAplicatie.h"
@@ -13,8 +14,9 @@
 #include "valuerules/EditorConfigGlobal.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 
-TMerovatMain::TMerovatMain(TDm& dm, QWidget* parent) : QMainWindow(parent), ListaElevi(new TListaElevi(dm, this)), dm_(dm)
+TMerovatMain::TMerovatMain(TDm& dm, QWidget* parent) : QMainWindow(parent), ListaElevi(new TListaElevi(dm, this)), Ajutor(new TAjutorF1(this)), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Merovat"));
     resize(869, 623);
@@ -42,7 +44,9 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
     actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
-    ajutor->addAction(QStringLiteral("Despre noi"));
+    // F1 itself is watched for the whole program (TAjutorF1); the menu only names it.
+    actiune(ajutor, QStringLiteral("Ghid de utilizare\tF1"), [this] { Ajutor->Arata(QStringLiteral("index.html")); });
+    actiune(ajutor, QStringLiteral("Despre noi"), [this] { Desprenoi1Click(); });
     ajutor->addSeparator();
     actiune(ajutor, QStringLiteral("Despre aplicatie"), [this] { Despreaplicatie1Click(); });
     ajutor->addAction(QStringLiteral("Formular comanda"));
@@ -89,6 +93,15 @@ void TMerovatMain::Despreaplicatie1Click()
 {
     TDespreAplicatie dialog(dm_.CaleBazaDeLucru(), this);
     dialog.exec();
+}
+
+void TMerovatMain::Desprenoi1Click()
+{
+    QMessageBox::about(this, QStringLiteral("Despre noi"),
+                       QStringLiteral("Merovat tine evidenta absolventilor scolii si le tipareste certificatele "
+                                      "de absolvire pe formularele tipizate, cu datele puse exact in casutele lor.\n\n"
+                                      "Programul lucreaza fara retea: baza de date, copiile de siguranta si "
+                                      "ghidul de utilizare (F1) sunt pe acest calculator."));
 }
 
 void TMerovatMain::RestaureazaClick()

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class TAjutorF1;
 class TDm;
 class TListaElevi;
 
@@ -12,6 +13,7 @@ public:
     explicit TMerovatMain(TDm& dm, QWidget* parent = nullptr);
 
     TListaElevi* ListaElevi;
+    TAjutorF1* Ajutor;  // F1 and "Ghid de utilizare"
 
     void Configurarediploma1Click();
     void Configurarescoala1Click();
@@ -19,6 +21,7 @@ public:
     void Configurareimprimanta3Click();
     void ImportdinExcel2Click();
     void Despreaplicatie1Click();
+    void Desprenoi1Click();
     // Restores a backup chosen by the user and shows the restored graduates.
     void RestaureazaClick();
 
