@@ -40,12 +40,27 @@ bool CuProgres(const QString& titlu, const QString& text, QWidget* parinte,
     return false;
 }
 
+// A database on a server is copied on the server, by whoever looks after it:
+// the copy made here would be of this computer's file, not of the data in use.
+bool PeServer(const TDm& dm)
+{
+    if (!dm.Conexiune.server)
+        return false;
+    Mesaje::Avertizare(QStringLiteral("Programul lucreaza cu baza de date %1. Copiile de siguranta ale unei baze de "
+                                      "date de pe server se fac si se refac pe server, de catre administratorul lui "
+                                      "(cu gbak, vezi README). Din acest calculator nu s-a facut nimic.")
+                           .arg(dm.Conexiune.Descriere()));
+    return true;
+}
+
 }
 
 namespace ComenziCopii {
 
 void CopieDeSiguranta(TDm& dm, QWidget* parinte)
 {
+    if (PeServer(dm))
+        return;
     QSettings setari = SetariUtilizator();
     const QDir dosar(setari.value(cheieDosar, QDir::homePath()).toString());
     QString fisier = QFileDialog::getSaveFileName(
@@ -74,6 +89,8 @@ bool SalveazaIn(TDm& dm, const QString& fisier, QWidget* parinte)
 
 bool Restaureaza(TDm& dm, QWidget* parinte)
 {
+    if (PeServer(dm))
+        return false;
     const QString fisier = QFileDialog::getOpenFileName(
         parinte, QStringLiteral("Restaureaza"), CopiiAutomate::Dosar(dm.CaleBazaDeLucru()), filtruCopii);
     if (fisier.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "app/AsezareFerestre.h"
 #include "app/ComenziCopii.h"
+#include "app/DialogConexiune.h"
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
@@ -41,6 +42,8 @@ void TMerovatMain::ConstruiesteMeniul()
     QMenu* baza = menuBar()->addMenu(QStringLiteral("Baza de date"));
     actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
     actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
+    baza->addSeparator();
+    actiune(baza, QStringLiteral("Conexiune baza de date…"), [this] { ConexiuneClick(); });
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();
@@ -87,8 +90,16 @@ void TMerovatMain::ImportdinExcel2Click()
 
 void TMerovatMain::Despreaplicatie1Click()
 {
-    TDespreAplicatie dialog(dm_.CaleBazaDeLucru(), this);
+    TDespreAplicatie dialog(dm_.Conexiune.server ? dm_.Conexiune.Descriere() : dm_.CaleBazaDeLucru(), this);
     dialog.exec();
+}
+
+void TMerovatMain::ConexiuneClick()
+{
+    TDialogConexiune dialog(dm_, this);
+    dialog.exec();
+    // After a failed switch the database used before may be open again: the list shows what is there.
+    ListaElevi->IncarcaElevi();
 }
 
 void TMerovatMain::RestaureazaClick()

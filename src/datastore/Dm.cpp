@@ -7,6 +7,7 @@
 #include "datastore/CopiiAutomate.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
+#include "datastore/PasPornire.h"
 #include "datastore/Schema.h"
 #include "datastore/Sincronizare.h"
 #include "datastore/Valori.h"
@@ -57,6 +58,17 @@ void TDm::DataModuleCreate()
 {
     if (showSplash && !showSplash(QStringLiteral("Comun")))
         return;
+    DeschideSiPregateste(copiiAutomate);
+}
+
+void TDm::DeschideSiPregateste(bool copieZilnica)
+{
+    if (Conexiune.server) {
+        DeschideBazaServer(*this, Conexiune);
+        instanta = this;
+        PregatesteBaza();
+        return;
+    }
     const QString caleLucru = CaleBazaDeLucru();
     const QString dosarBaze = dosarDate_ + QStringLiteral("DB");
     if (!QDir().mkpath(dosarBaze)) {
@@ -86,7 +98,7 @@ void TDm::DataModuleCreate()
     DeschideBazaProgramului(*this, caleLucru);
     instanta = this;
     // A database just made from the blank one holds nothing worth a copy.
-    if (copiiAutomate && !bazaNoua)
+    if (copieZilnica && !bazaNoua)
         CopiiAutomate::CopieZilnica(caleLucru, QDateTime::currentDateTime());
     PregatesteBaza();
 }
@@ -97,17 +109,43 @@ void TDm::Redeschide()
     PregatesteBaza();
 }
 
+void TDm::Reconecteaza(const TConexiune& conexiune)
+{
+    const TConexiune veche = Conexiune;
+    const bool eraDeschisa = Db.Connected();
+    Db.Close();
+    Conexiune = conexiune;
+    try {
+        DeschideSiPregateste(false);
+    } catch (const EMerovat&) {
+        try {
+            Db.Close();
+        } catch (const EMerovat&) {
+            // A lost attachment is freed by the engine; the cause matters more.
+        }
+        Conexiune = veche;
+        if (eraDeschisa) {
+            try {
+                DeschideSiPregateste(false);
+            } catch (const EMerovat&) {
+                // The database used before is gone too; the new one's error says what to do.
+            }
+        }
+        throw;
+    }
+}
+
 void TDm::PregatesteBaza()
 {
     try {
         UpgradeSchema(*this);
-        SyncTabele(*this);
+        PasPornire(*this, [this] { SyncTabele(*this); });
         CreateEntityTables(*this);
-        SyncTipuriDeDate(*this);
-        SyncProfil(*this);
+        PasPornire(*this, [this] { SyncTipuriDeDate(*this); });
+        PasPornire(*this, [this] { SyncProfil(*this); });
     } catch (const EMerovat& e) {
         throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
-                           .arg(QDir::toNativeSeparators(Db.DatabaseName), e.Mesaj()));
+                           .arg(Db.Descriere(), e.Mesaj()));
     }
 }
 

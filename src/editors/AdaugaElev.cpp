@@ -32,9 +32,31 @@ void TAdaugaElev::ElevNou()
 void TAdaugaElev::IncarcaElev(int idElev)
 {
     IdElev = idElev;
+    RetineStarea(elevi, idElev);
     Editor->Incarca(idElev, -1, elevi);
     Scoala->Incarca(dm_);
     Scoala->Alege(dm_.InregistrareLegata(idElev, scoala));
+}
+
+void TAdaugaElev::Reincarca()
+{
+    RetineStarea(elevi, IdElev);
+    Editor->ReincarcaValori();
+    Scoala->Alege(dm_.InregistrareLegata(IdElev, scoala));
+}
+
+QString TAdaugaElev::MesajModificat() const
+{
+    return QStringLiteral("Elevul a fost modificat intre timp pe alt calculator, asa ca ce ati scris nu a fost "
+                          "salvat.\n\nDoriti sa cititi din nou datele elevului, asa cum sunt acum? Da: ce ati scris "
+                          "aici se pierde. Nu: fereastra ramane cu ce ati scris, iar la \"Ok\" acestea inlocuiesc "
+                          "modificarile facute pe celalalt calculator.");
+}
+
+QString TAdaugaElev::MesajSters() const
+{
+    return QStringLiteral("Elevul a fost sters intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat. "
+                          "Inchideti fereastra cu \"Renunt\".");
 }
 
 void TAdaugaElev::Scrie()

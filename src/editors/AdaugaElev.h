@@ -18,6 +18,9 @@ public:
 
 protected:
     void Scrie() override;
+    void Reincarca() override;
+    QString MesajModificat() const override;
+    QString MesajSters() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,0 +1,349 @@
+// The program against a Firebird server of the test's own on 127.0.0.1: the
+// start-up, its errors, two workstations writing at once, two first starts at
+// once and a server that stops while the program runs.
+#include "app/ArgumentBaza.h"
+#include "common/EMerovat.h"
+#include "datastore/ConexiuneSalvata.h"
+#include "datastore/Dm.h"
+#include "datastore/NumeElevi.h"
+#include "editors/AdaugaElev.h"
+#include "common/SetariUtilizator.h"
+#include "editors/EditorCampValoare.h"
+#include "support/BazaTest.h"
+#include "support/CompletareDialog.h"
+#include "support/ElevNumerotat.h"
+#include "support/MesajeTest.h"
+#include "support/ServerFirebird.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+TServerFirebird* server = nullptr;
+
+class TMediuServer : public ::testing::Environment {
+public:
+    void SetUp() override { server = new TServerFirebird; }
+    void TearDown() override
+    {
+        delete server;
+        server = nullptr;
+    }
+};
+
+const auto* mediu = ::testing::AddGlobalTestEnvironment(new TMediuServer);
+
+std::unique_ptr<TDm> Pornit(const TConexiune& c)
+{
+    auto dm = std::make_unique<TDm>();
+    dm->Conexiune = c;
+    dm->DataModuleCreate();
+    return dm;
+}
+
+QString Argument(const TConexiune& c) { return QStringLiteral("%1/%2:%3").arg(c.gazda).arg(c.port).arg(c.cale); }
+
+// A second workstation: merovat_lucru_server with the arguments after --baza.
+QProcess* Lucru(const TConexiune& c, const QStringList& argumente)
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), c.utilizator);
+    env.insert(QStringLiteral("ISC_PASSWORD"), c.parola);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(MEROVAT_LUCRU_SERVER), QStringList{QStringLiteral("--baza"), Argument(c)} + argumente);
+    return p;
+}
+
+QStringList Termina(QProcess* p)
+{
+    std::unique_ptr<QProcess> proces(p);
+    EXPECT_TRUE(p->waitForFinished(120000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+    return QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int AdaugaElev(TDm& dm, const QString& nume)
+{
+    TMesajeTest mesaje;
+    TAdaugaElev dialog(dm);
+    dialog.ElevNou();
+    CompletareDialog::Scrie(dialog, "C_NUME", nume);
+    CompletareDialog::Scrie(dialog, "C_CNP", ElevNumerotat::Cnp(nume.size()));
+    dialog.Ok();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << mesaje.aratate.join(QLatin1Char('|')).toStdString();
+    return BazaTest::Intreg(dm, QStringLiteral("select max(ID_ELEVI) as R from ELEVI"));
+}
+
+QString NumeElev(TDm& dm, int id)
+{
+    return BazaTest::Text(dm, QStringLiteral("select VALOARE_TEXT as R from \"DATE\" where COD_CAMP = 'C_NUME' and "
+                                             "ID_ELEVI = %1").arg(id));
+}
+
+}
+
+TEST(Server, PornireaIntreagaPeServer)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("pornire"));
+    {
+        auto dm = Pornit(c);
+        EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select VERSIUNE as R from CONFID_DB")), 5);
+        EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from PROFIL_DIPLOMA")), 79);
+        EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from RDB$RELATION_CONSTRAINTS where "
+                                                       "RDB$CONSTRAINT_NAME starting with 'FK_'")), 4);
+        const int id = AdaugaElev(*dm, QStringLiteral("POPESCU ION"));
+        EXPECT_EQ(dm->GetValoare(QStringLiteral("Merovat"), QStringLiteral("FATA"), QStringLiteral("C_NUME"), id),
+                  QStringLiteral("POPESCU ION"));
+    }
+    // A second start finds everything in place and the graduate kept.
+    auto dm = Pornit(c);
+    ASSERT_EQ(LiniiElevi(*dm).size(), 1u);
+    EXPECT_TRUE(LiniiElevi(*dm).front().Text.startsWith(QLatin1String("POPESCU ION"))) << LiniiElevi(*dm).front().Text.toStdString();
+}
+
+TEST(Server, ConexiuniGresiteSpunCauzaInRomana)
+{
+    const TConexiune buna = server->BazaNoua(QStringLiteral("cauze"));
+    QFile::copy(QStringLiteral(MEROVAT_FIREBIRD_SECURITY), server->CaleBaza(QStringLiteral("altul")));
+    QFile::setPermissions(server->CaleBaza(QStringLiteral("altul")), QFile::ReadOwner | QFile::WriteOwner);
+    TConexiune parolaGresita = buna;
+    parolaGresita.parola = QStringLiteral("gresita");
+    TConexiune utilizatorNecunoscut = buna;
+    utilizatorNecunoscut.utilizator = QStringLiteral("NIMENI");
+    TConexiune faraServer = buna;
+    faraServer.port = server->Port() + 1;
+    TConexiune gazdaNecunoscuta = buna;
+    gazdaNecunoscuta.gazda = QStringLiteral("nu-exista.invalid");
+    TConexiune bazaLipsa = buna;
+    bazaLipsa.cale = server->CaleBaza(QStringLiteral("lipsa"));
+    const TConexiune altaBaza = server->Conexiune(QStringLiteral("altul"));
+    const struct {
+        const char* caz;
+        TConexiune conexiune;
+        const char* mesaj;
+    } cazuri[] = {
+        {"parola gresita", parolaGresita, "nu a primit utilizatorul \"SYSDBA\" cu parola data"},
+        {"utilizator necunoscut", utilizatorNecunoscut, "nu a primit utilizatorul \"NIMENI\""},
+        {"niciun server pe port", faraServer, "nu raspunde"},
+        {"gazda necunoscuta", gazdaNecunoscuta, "nu raspunde"},
+        {"baza lipsa", bazaLipsa, "pe server nu exista baza de date"},
+        {"baza altui program", altaBaza, "nu este o baza de date a acestui program"},
+    };
+    for (const auto& caz : cazuri) {
+        TDm dm;
+        dm.Conexiune = caz.conexiune;
+        try {
+            dm.DataModuleCreate();
+            ADD_FAILURE() << caz.caz << ": s-a deschis";
+        } catch (const EMerovat& e) {
+            EXPECT_TRUE(e.Mesaj().contains(QLatin1String(caz.mesaj))) << caz.caz << ": " << e.Mesaj().toStdString();
+            EXPECT_FALSE(dm.Db.Connected()) << caz.caz;
+        }
+    }
+    EXPECT_EQ(BazaTest::Intreg(*Pornit(buna), QStringLiteral("select VERSIUNE as R from CONFID_DB")), 5);
+}
+
+TEST(Server, ArgumentulBazaSiParolaSalvata)
+{
+    qputenv("ISC_USER", "SYSDBA");
+    qputenv("ISC_PASSWORD", "p");
+    const struct {
+        const char* text;
+        const char* gazda;
+        int port;
+        const char* cale;
+    } bune[] = {
+        {"secretariat:merovat", "secretariat", 3050, "merovat"},
+        {"192.168.1.10/3051:/var/lib/firebird/3.0/data/m.fdb", "192.168.1.10", 3051, "/var/lib/firebird/3.0/data/m.fdb"},
+    };
+    for (const auto& b : bune) {
+        QByteArray text(b.text);
+        char* argv[] = {const_cast<char*>("merovat"), const_cast<char*>("--baza"), text.data(),
+                        const_cast<char*>("--pdf"), nullptr};
+        int argc = 4;
+        const std::optional<TConexiune> c = ScoateArgumentBaza(argc, argv);
+        ASSERT_TRUE(c) << b.text;
+        EXPECT_EQ(c->gazda, QLatin1String(b.gazda));
+        EXPECT_EQ(c->port, b.port);
+        EXPECT_EQ(c->cale, QLatin1String(b.cale));
+        EXPECT_EQ(c->utilizator, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(c->parola, QStringLiteral("p"));
+        EXPECT_EQ(argc, 2);
+        EXPECT_STREQ(argv[1], "--pdf");
+        EXPECT_EQ(argv[2], nullptr);
+    }
+    for (const char* rau : {"fara-doua-puncte", ":cale", "server:", "server/portgresit:cale", "server/0:cale"}) {
+        QByteArray text(rau);
+        char* argv[] = {const_cast<char*>("merovat"), const_cast<char*>("--baza"), text.data(), nullptr};
+        int argc = 3;
+        EXPECT_THROW(ScoateArgumentBaza(argc, argv), EMerovat) << rau;
+    }
+    qunsetenv("ISC_USER");
+    qunsetenv("ISC_PASSWORD");
+
+    // The stored choice: everything in the settings but the password, kept in a file only the user may read.
+    TConexiune c = server->Conexiune(QStringLiteral("oricare"));
+    ConexiuneSalvata::Salveaza(c);
+    EXPECT_EQ(ConexiuneSalvata::Citeste(), c);
+    QFile setari(SetariUtilizator().fileName());
+    ASSERT_TRUE(setari.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(setari.readAll().contains(TServerFirebird::Parola));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(ConexiuneSalvata::FisierParola()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(Server, DouaPornirisimultanePeOBazaNoua)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("simultan"));
+    QProcess* a = Lucru(c, {QStringLiteral("porneste")});
+    QProcess* b = Lucru(c, {QStringLiteral("porneste")});
+    EXPECT_EQ(Termina(a), QStringList{QStringLiteral("pornit")});
+    EXPECT_EQ(Termina(b), QStringList{QStringLiteral("pornit")});
+    auto dm = Pornit(c);
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select VERSIUNE as R from CONFID_DB")), 5);
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from PROFIL_DIPLOMA")), 79);
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from TIPURI_DE_DATE")),
+              BazaTest::Intreg(*dm, QStringLiteral("select count(distinct TIP_DE_DATE) as R from TIPURI_DE_DATE")));
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from RDB$RELATION_FIELDS where "
+                                                   "RDB$RELATION_NAME = 'DATE' and RDB$FIELD_NAME starting with 'ID'")), 4);
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from RDB$GENERATORS where RDB$GENERATOR_NAME "
+                                                   "starting with 'G_ID_'")), 2);
+}
+
+TEST(Server, DouaCalculatoareSalveazaEleviDiferiti)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("diferiti"));
+    Pornit(c);
+    QProcess* a = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("1"), QStringLiteral("20")});
+    QProcess* b = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("101"), QStringLiteral("20")});
+    EXPECT_EQ(Termina(a).size(), 20);
+    EXPECT_EQ(Termina(b).size(), 20);
+    auto dm = Pornit(c);
+    QStringList nume;
+    for (const TLinieElev& e : LiniiElevi(*dm))
+        nume << e.Text.section(QStringLiteral(" / "), 0, 0);
+    nume.sort();
+    QStringList asteptate;
+    for (int i : {1, 101})
+        for (int k = 0; k < 20; ++k)
+            asteptate << ElevNumerotat::Nume(i + k);
+    asteptate.sort();
+    EXPECT_EQ(nume, asteptate);
+}
+
+TEST(Server, DouaCalculatoareSalveazaAcelasiElev)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("acelasi"));
+    const int id = AdaugaElev(*Pornit(c), QStringLiteral("INITIAL"));
+    QProcess* a = Lucru(c, {QStringLiteral("modifica"), QString::number(id), QStringLiteral("20"), QStringLiteral("A")});
+    QProcess* b = Lucru(c, {QStringLiteral("modifica"), QString::number(id), QStringLiteral("20"), QStringLiteral("B")});
+    const QStringList liniiA = Termina(a);
+    const QStringList liniiB = Termina(b);
+    ASSERT_EQ(liniiA.size(), 20);
+    ASSERT_EQ(liniiB.size(), 20);
+    QStringList salvate;
+    for (const QString& linie : liniiA + liniiB) {
+        ASSERT_TRUE(linie.startsWith(QLatin1String("salvat ")) || linie.startsWith(QLatin1String("conflict ")))
+            << linie.toStdString();
+        if (linie.startsWith(QLatin1String("salvat ")))
+            salvate << linie.mid(7);
+    }
+    // The last saves of each process: the stored name is one that was committed.
+    auto dm = Pornit(c);
+    const QString final = NumeElev(*dm, id);
+    EXPECT_TRUE(salvate.contains(final)) << final.toStdString();
+    EXPECT_TRUE(liniiA.last() == QStringLiteral("salvat A19") || liniiB.last() == QStringLiteral("salvat B19"));
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(*) as R from \"DATE\" where COD_CAMP = 'C_NUME' and "
+                                                   "ID_ELEVI = %1").arg(id)), 1);
+}
+
+TEST(Server, ModificareaDePeAltCalculatorEsteSpusaSiFereastraRamane)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("conflict"));
+    auto dmA = Pornit(c);
+    auto dmB = Pornit(c);
+    const int id = AdaugaElev(*dmA, QStringLiteral("INITIAL"));
+
+    TMesajeTest mesaje;
+    TAdaugaElev dialog(*dmA);
+    dialog.IncarcaElev(id);
+    CompletareDialog::Scrie(dialog, "C_NUME", QStringLiteral("SCRIS PE A"));
+    {
+        TAdaugaElev altul(*dmB);
+        altul.IncarcaElev(id);
+        CompletareDialog::Scrie(altul, "C_NUME", QStringLiteral("SCRIS PE B"));
+        altul.Ok();
+        ASSERT_EQ(altul.result(), QDialog::Accepted);
+    }
+    // No: the window keeps what was typed; the next Ok writes over B's change.
+    mesaje.raspunsuri = {false};
+    CompletareDialog::ApasaOk(dialog);
+    ASSERT_EQ(mesaje.aratate.size(), 1);
+    EXPECT_TRUE(mesaje.aratate.first().startsWith(QLatin1String("Elevul a fost modificat intre timp pe alt calculator")));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(static_cast<TEditorCampValoare*>(CompletareDialog::Editor(dialog, "C_NUME"))->TextControl(),
+              QStringLiteral("SCRIS PE A"));
+    EXPECT_EQ(NumeElev(*dmA, id), QStringLiteral("SCRIS PE B"));
+    CompletareDialog::ApasaOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NumeElev(*dmB, id), QStringLiteral("SCRIS PE A"));
+
+    // Yes: the window reads the graduate again.
+    TAdaugaElev reincarcat(*dmA);
+    reincarcat.IncarcaElev(id);
+    CompletareDialog::Scrie(reincarcat, "C_NUME", QStringLiteral("A DOUA OARA"));
+    {
+        TAdaugaElev altul(*dmB);
+        altul.IncarcaElev(id);
+        CompletareDialog::Scrie(altul, "C_NUME", QStringLiteral("B DIN NOU"));
+        altul.Ok();
+    }
+    mesaje.raspunsuri = {true};
+    CompletareDialog::ApasaOk(reincarcat);
+    EXPECT_NE(reincarcat.result(), QDialog::Accepted);
+    EXPECT_EQ(static_cast<TEditorCampValoare*>(CompletareDialog::Editor(reincarcat, "C_NUME"))->TextControl(),
+              QStringLiteral("B DIN NOU"));
+
+    // A graduate deleted on B is reported on A, nothing written.
+    TAdaugaElev sters(*dmA);
+    sters.IncarcaElev(id);
+    BazaTest::Executa(*dmB, QStringLiteral("delete from ELEVI where ID_ELEVI = %1").arg(id));
+    mesaje.aratate.clear();
+    CompletareDialog::ApasaOk(sters);
+    ASSERT_EQ(mesaje.aratate.size(), 1);
+    EXPECT_TRUE(mesaje.aratate.first().startsWith(QLatin1String("Elevul a fost sters intre timp pe alt calculator")));
+    EXPECT_EQ(BazaTest::Intreg(*dmA, QStringLiteral("select count(*) as R from \"DATE\" where ID_ELEVI = %1").arg(id)), 0);
+}
+
+TEST(Server, ServerulOpritSiPornitDinNou)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("oprit"));
+    auto dm = Pornit(c);
+    AdaugaElev(*dm, QStringLiteral("INAINTE"));
+    {
+        // The server stops while a new graduate is typed.
+        TMesajeTest mesaje;
+        TAdaugaElev dialog(*dm);
+        dialog.ElevNou();
+        CompletareDialog::Scrie(dialog, "C_NUME", QStringLiteral("IN TIMPUL OPRIRII"));
+        CompletareDialog::Scrie(dialog, "C_CNP", ElevNumerotat::Cnp(7));
+        server->Opreste();
+        CompletareDialog::ApasaOk(dialog);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(mesaje.aratate.size(), 1);
+        EXPECT_TRUE(mesaje.aratate.first().startsWith(QLatin1String("Legatura cu serverul bazei de date s-a pierdut")))
+            << mesaje.aratate.first().toStdString();
+    }
+    server->Porneste();
+    dm->Reconecteaza(c);
+    ASSERT_EQ(LiniiElevi(*dm).size(), 1u);
+    EXPECT_TRUE(LiniiElevi(*dm).front().Text.startsWith(QLatin1String("INAINTE")));
+    AdaugaElev(*dm, QStringLiteral("DUPA"));
+    EXPECT_EQ(LiniiElevi(*dm).size(), 2u);
+}
