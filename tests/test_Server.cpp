@@ -237,6 +237,20 @@ TEST(Server, DouaCalculatoareSalveazaEleviDiferiti)
     EXPECT_EQ(nume, asteptate);
 }
 
+TEST(Server, UnCalculatorImportaInTimpCeAltulSalveaza)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("import"));
+    Pornit(c);
+    QProcess* import = Lucru(c, {QStringLiteral("import"), QStringLiteral("150")});
+    QProcess* salvari = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("1"), QStringLiteral("20")});
+    EXPECT_EQ(Termina(import), QStringList{QStringLiteral("importat 150")});
+    EXPECT_EQ(Termina(salvari).size(), 20);
+    auto dm = Pornit(c);
+    EXPECT_EQ(LiniiElevi(*dm).size(), 170u);
+    EXPECT_EQ(BazaTest::Intreg(*dm, QStringLiteral("select count(distinct VALOARE_TEXT) as R from \"DATE\" where "
+                                                   "COD_CAMP = 'C_CNP'")), 170);
+}
+
 TEST(Server, DouaCalculatoareSalveazaAcelasiElev)
 {
     const TConexiune c = server->BazaNoua(QStringLiteral("acelasi"));

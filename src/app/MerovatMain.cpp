@@ -35,6 +35,7 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(configurare, QStringLiteral("Configurare scoala"), [this] { Configurarescoala1Click(); });
     actiune(configurare, QStringLiteral("Format note"), [this] { Formatnote1Click(); });
     actiune(configurare, QStringLiteral("Configurare imprimanta"), [this] { Configurareimprimanta3Click(); });
+    actiune(configurare, QStringLiteral("Conexiune baza de date…"), [this] { ConexiuneClick(); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
     QMenu* tiparire = menuBar()->addMenu(QStringLiteral("Tiparire"));
@@ -42,8 +43,7 @@ void TMerovatMain::ConstruiesteMeniul()
     QMenu* baza = menuBar()->addMenu(QStringLiteral("Baza de date"));
     actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
     actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
-    baza->addSeparator();
-    actiune(baza, QStringLiteral("Conexiune baza de date…"), [this] { ConexiuneClick(); });
+
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     ajutor->addAction(QStringLiteral("Despre noi"));
     ajutor->addSeparator();

@@ -97,7 +97,7 @@ QString MesajEroare(const Firebird::IStatus* status)
         || AreCodul(status, isc_conn_lost) || AreCodul(status, isc_att_shutdown) || AreCodul(status, isc_shutdown))
         return QStringLiteral("Legatura cu serverul bazei de date s-a pierdut (serverul a fost oprit sau reteaua "
                               "nu merge), asa ca ultima modificare nu a fost salvata; ce era salvat inainte este "
-                              "pastrat pe server. Dupa ce serverul merge din nou, alegeti \"Baza de date\" > "
+                              "pastrat pe server. Dupa ce serverul merge din nou, alegeti \"Configurare\" > "
                               "\"Conexiune baza de date…\" si apasati \"Ok\" (sau porniti din nou programul).\n\n")
                + text;
     if (AreCodul(status, isc_io_write_err))

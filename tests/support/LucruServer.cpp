@@ -5,7 +5,9 @@
 //       count times: opens graduate id in its dialog, types the name <tag><k>
 //       and presses "Ok"; prints "salvat <tag><k>" or "conflict <tag><k>";
 //   merovat_lucru_server --baza SERVER/PORT:CALE salvari <first> <count>
-//       saves the new graduates first, first+1, ... through "Adauga elev".
+//       saves the new graduates first, first+1, ... through "Adauga elev";
+//   merovat_lucru_server --baza SERVER/PORT:CALE import <rows>
+//       imports the first rows of the 2,000-row workbook, then "importat <n>".
 // User and password come from ISC_USER and ISC_PASSWORD, as for the program.
 #include "app/ArgumentBaza.h"
 #include "common/EMerovat.h"
@@ -15,6 +17,8 @@
 #include "support/CompletareDialog.h"
 #include "support/ElevNumerotat.h"
 #include "support/MesajeTest.h"
+#include "support/Registru2000.h"
+#include "import/ImportElevi.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -59,6 +63,16 @@ void Salveaza(TDm& dm, int primul, int numar)
     }
 }
 
+void Importa(TDm& dm, int randuri)
+{
+    TListaColoaneExcel imagine = Registru2000::Imagine();
+    for (TColoanaExcel& coloana : imagine)
+        coloana.Texte = coloana.Texte.first(std::min<qsizetype>(randuri, coloana.Texte.size()));
+    const TRezultatImport rezultat
+        = ImportaElevi(dm, imagine, QStringLiteral("A"), Registru2000::Mapari(), std::nullopt);
+    Linie(QStringLiteral("importat %1").arg(rezultat.preluati));
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -77,6 +91,8 @@ int main(int argc, char* argv[])
             Linie(QStringLiteral("pornit"));
         else if (a[1] == QLatin1String("modifica") && a.size() == 5)
             Modifica(dm, a[2].toInt(), a[3].toInt(), a[4]);
+        else if (a[1] == QLatin1String("import") && a.size() == 3)
+            Importa(dm, a[2].toInt());
         else if (a[1] == QLatin1String("salvari") && a.size() == 4)
             Salveaza(dm, a[2].toInt(), a[3].toInt());
         else

@@ -124,7 +124,7 @@ void TServerFirebird::Opreste()
         return;
     kill(pid_, SIGTERM);
     int stare = 0;
-    for (int i = 0; i < 400 && waitpid(pid_, &stare, WNOHANG) == 0; ++i)
+    for (int i = 0; i < 80 && waitpid(pid_, &stare, WNOHANG) == 0; ++i)
         QThread::msleep(25);
     if (waitpid(pid_, &stare, WNOHANG) == 0) {
         kill(pid_, SIGKILL);
