@@ -6,6 +6,7 @@
 #include "datastore/ConexiuneSalvata.h"
 #include "datastore/Dm.h"
 #include "datastore/NumeElevi.h"
+#include "app/ListaElevi.h"
 #include "editors/AdaugaElev.h"
 #include "common/SetariUtilizator.h"
 #include "editors/EditorCampValoare.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -360,4 +362,34 @@ TEST(Server, ServerulOpritSiPornitDinNou)
     EXPECT_TRUE(LiniiElevi(*dm).front().Text.startsWith(QLatin1String("INAINTE")));
     AdaugaElev(*dm, QStringLiteral("DUPA"));
     EXPECT_EQ(LiniiElevi(*dm).size(), 2u);
+}
+
+TEST(Server, StergereaUnuiElevSalvatPeAltCalculatorEsteSpusa)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("sterge"));
+    auto dmA = Pornit(c);
+    auto dmB = Pornit(c);
+    const int id = AdaugaElev(*dmA, QStringLiteral("TINUT"));
+    TListaElevi lista(*dmA);
+    lista.IncarcaElevi();
+    lista.Lista->setCurrentItem(lista.Lista->topLevelItem(0));
+    // B is in the middle of saving the graduate: its rows are held until B ends.
+    dmB->Tr.StartTransaction();
+    BazaTest::Executa(*dmB, QStringLiteral("update \"DATE\" set VALOARE_TEXT = 'B' where ID_ELEVI = %1").arg(id));
+    TMesajeTest mesaje;
+    mesaje.raspunsuri = {true};
+    lista.Sterge();
+    ASSERT_EQ(mesaje.aratate.size(), 2);
+    EXPECT_TRUE(mesaje.aratate[1].startsWith(QLatin1String("Elevul nu a fost sters: chiar acum este salvat pe alt "
+                                                           "calculator")));
+    dmB->Tr.Commit();
+    EXPECT_EQ(lista.Lista->topLevelItemCount(), 1);
+    EXPECT_EQ(BazaTest::Intreg(*dmA, QStringLiteral("select count(*) as R from ELEVI")), 1);
+    // Once B has finished, the delete goes through; F5 shows what the others did.
+    mesaje.raspunsuri = {true};
+    lista.Sterge();
+    EXPECT_EQ(lista.Lista->topLevelItemCount(), 0);
+    AdaugaElev(*dmB, QStringLiteral("ADAUGAT PE B"));
+    lista.Reimprospateaza();
+    EXPECT_EQ(lista.Lista->topLevelItemCount(), 1);
 }

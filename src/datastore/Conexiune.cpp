@@ -14,7 +14,7 @@ QString TConexiune::SirServicii() const
 
 QString TConexiune::Descriere() const
 {
-    return QStringLiteral("%1 pe serverul %2:%3").arg(cale, gazda).arg(port);
+    return QStringLiteral("\"%1\" pe serverul %2:%3").arg(cale, gazda).arg(port);
 }
 
 TConexiune TConexiune::DinArgument(const QString& text)

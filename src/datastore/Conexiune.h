@@ -19,7 +19,7 @@ struct TConexiune {
     QString SirConectare() const;
     // "gazda/port:service_mgr": the server's services (backup and restore).
     QString SirServicii() const;
-    // How the database is named to the user: "cale pe serverul gazda:port".
+    // How the database is named to the user: "cale" pe serverul gazda:port.
     QString Descriere() const;
 
     // Reads "SERVER[/PORT]:CALE" as given after --baza; throws EMerovat with a

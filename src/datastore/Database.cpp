@@ -79,7 +79,7 @@ void TDatabase::Open()
 
 QString TDatabase::Descriere() const
 {
-    return Server ? Server->Descriere() : QDir::toNativeSeparators(DatabaseName);
+    return Server ? Server->Descriere() : QLatin1Char('"') + QDir::toNativeSeparators(DatabaseName) + QLatin1Char('"');
 }
 
 void TDatabase::Close()

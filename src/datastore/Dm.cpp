@@ -144,7 +144,7 @@ void TDm::PregatesteBaza()
         PasPornire(*this, [this] { SyncTipuriDeDate(*this); });
         PasPornire(*this, [this] { SyncProfil(*this); });
     } catch (const EMerovat& e) {
-        throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
+        throw EMerovat(QStringLiteral("Baza de date %1 nu a putut fi pregatita pentru lucru: %2")
                            .arg(Db.Descriere(), e.Mesaj()));
     }
 }
