@@ -5,6 +5,7 @@
 #include "bench/MasuratoriBaza.h"
 #include "editors/AdaugaElev.h"
 #include "support/CompletareDialog.h"
+#include "support/ElevNumerotat.h"
 #include "support/MesajeTest.h"
 #include "support/ServerFirebird.h"
 
@@ -53,11 +54,23 @@ BENCHMARK(BM_ServerRezolva79Campuri)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // 20 saves of a graduate through its dialog while a second process saves
 // another graduate 20 times; the counter "mediana_ms" is the median save.
+// A new graduate with a valid CNP of its own, saved through its dialog.
+int ElevNou(TDm& dm, int i)
+{
+    TAdaugaElev dialog(dm);
+    dialog.ElevNou();
+    CompletareDialog::Scrie(dialog, "C_NUME", ElevNumerotat::Nume(i));
+    CompletareDialog::Scrie(dialog, "C_CNP", ElevNumerotat::Cnp(i));
+    dialog.Ok();
+    return BazaTest::Intreg(dm, QStringLiteral("select max(ID_ELEVI) as R from ELEVI"));
+}
+
 void BM_Server20SalvariDinDouaProcese(benchmark::State& state)
 {
     TBazaServer& baza = Baza();
     const TConexiune& c = baza.dm->Conexiune;
-    const int primul = baza.plina.primulElev;
+    const int primul = ElevNou(*baza.dm, 90001);
+    const int alDoilea = ElevNou(*baza.dm, 90002);
     std::vector<double> durate;
     for (auto _ : state) {
         QProcess altul;
@@ -67,7 +80,7 @@ void BM_Server20SalvariDinDouaProcese(benchmark::State& state)
         altul.setProcessEnvironment(env);
         altul.start(QStringLiteral(MEROVAT_LUCRU_SERVER),
                     {QStringLiteral("--baza"), QStringLiteral("%1/%2:%3").arg(c.gazda).arg(c.port).arg(c.cale),
-                     QStringLiteral("modifica"), QString::number(primul + 1), QStringLiteral("20"), QStringLiteral("B")});
+                     QStringLiteral("modifica"), QString::number(alDoilea), QStringLiteral("20"), QStringLiteral("B")});
         altul.waitForReadyRead(60000);  // its first save: both now save at once
         for (int k = 0; k < 20; ++k) {
             TMesajeTest mesaje;
@@ -78,8 +91,10 @@ void BM_Server20SalvariDinDouaProcese(benchmark::State& state)
             ceas.start();
             dialog.Ok();
             durate.push_back(ceas.nsecsElapsed() / 1e6);
-            if (dialog.result() != QDialog::Accepted)
-                state.SkipWithError("a save was refused");
+            if (dialog.result() != QDialog::Accepted) {
+                state.SkipWithError(("a save was refused: " + mesaje.aratate.join(QLatin1Char('|')).toStdString()).c_str());
+                return;
+            }
         }
         altul.waitForFinished(120000);
         if (altul.exitCode() != 0)

@@ -81,6 +81,16 @@ int AdaugaElev(TDm& dm, const QString& nume)
     return BazaTest::Intreg(dm, QStringLiteral("select max(ID_ELEVI) as R from ELEVI"));
 }
 
+// The other workstation opens the graduate, types a name and presses Ok: whether it was saved.
+bool SalveazaNume(TDm& dm, int id, const QString& nume)
+{
+    TAdaugaElev dialog(dm);
+    dialog.IncarcaElev(id);
+    CompletareDialog::Scrie(dialog, "C_NUME", nume);
+    dialog.Ok();
+    return dialog.result() == QDialog::Accepted;
+}
+
 QString NumeElev(TDm& dm, int id)
 {
     return BazaTest::Text(dm, QStringLiteral("select VALOARE_TEXT as R from \"DATE\" where COD_CAMP = 'C_NUME' and "
@@ -290,13 +300,7 @@ TEST(Server, ModificareaDePeAltCalculatorEsteSpusaSiFereastraRamane)
     TAdaugaElev dialog(*dmA);
     dialog.IncarcaElev(id);
     CompletareDialog::Scrie(dialog, "C_NUME", QStringLiteral("SCRIS PE A"));
-    {
-        TAdaugaElev altul(*dmB);
-        altul.IncarcaElev(id);
-        CompletareDialog::Scrie(altul, "C_NUME", QStringLiteral("SCRIS PE B"));
-        altul.Ok();
-        ASSERT_EQ(altul.result(), QDialog::Accepted);
-    }
+    ASSERT_TRUE(SalveazaNume(*dmB, id, QStringLiteral("SCRIS PE B")));
     // No: the window keeps what was typed; the next Ok writes over B's change.
     mesaje.raspunsuri = {false};
     CompletareDialog::ApasaOk(dialog);
@@ -314,12 +318,7 @@ TEST(Server, ModificareaDePeAltCalculatorEsteSpusaSiFereastraRamane)
     TAdaugaElev reincarcat(*dmA);
     reincarcat.IncarcaElev(id);
     CompletareDialog::Scrie(reincarcat, "C_NUME", QStringLiteral("A DOUA OARA"));
-    {
-        TAdaugaElev altul(*dmB);
-        altul.IncarcaElev(id);
-        CompletareDialog::Scrie(altul, "C_NUME", QStringLiteral("B DIN NOU"));
-        altul.Ok();
-    }
+    ASSERT_TRUE(SalveazaNume(*dmB, id, QStringLiteral("B DIN NOU")));
     mesaje.raspunsuri = {true};
     CompletareDialog::ApasaOk(reincarcat);
     EXPECT_NE(reincarcat.result(), QDialog::Accepted);

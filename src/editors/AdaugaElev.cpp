@@ -45,18 +45,9 @@ void TAdaugaElev::Reincarca()
     Scoala->Alege(dm_.InregistrareLegata(IdElev, scoala));
 }
 
-QString TAdaugaElev::MesajModificat() const
+QString TAdaugaElev::CeSaSchimbat(bool sters) const
 {
-    return QStringLiteral("Elevul a fost modificat intre timp pe alt calculator, asa ca ce ati scris nu a fost "
-                          "salvat.\n\nDoriti sa cititi din nou datele elevului, asa cum sunt acum? Da: ce ati scris "
-                          "aici se pierde. Nu: fereastra ramane cu ce ati scris, iar la \"Ok\" acestea inlocuiesc "
-                          "modificarile facute pe celalalt calculator.");
-}
-
-QString TAdaugaElev::MesajSters() const
-{
-    return QStringLiteral("Elevul a fost sters intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat. "
-                          "Inchideti fereastra cu \"Renunt\".");
+    return sters ? QStringLiteral("Elevul a fost sters") : QStringLiteral("Elevul a fost modificat");
 }
 
 void TAdaugaElev::Scrie()

@@ -19,8 +19,7 @@ public:
 protected:
     void Scrie() override;
     void Reincarca() override;
-    QString MesajModificat() const override;
-    QString MesajSters() const override;
+    QString CeSaSchimbat(bool sters) const override;
     void showEvent(QShowEvent* event) override;
 
 private:

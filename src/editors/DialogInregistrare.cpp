@@ -67,7 +67,9 @@ void TDialogInregistrare::Ok()
             const TSchimbare schimbare = idStare_ < 0 ? TSchimbare::Niciuna
                                                       : BlocheazaInregistrarea(dm_, tabelStare_, idStare_, stare_);
             if (schimbare == TSchimbare::Stearsa)
-                throw EMerovat(MesajSters());
+                throw EMerovat(CeSaSchimbat(true)
+                               + QStringLiteral(" intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat. "
+                                                "Inchideti fereastra cu \"Renunt\"."));
             modificat = schimbare == TSchimbare::Modificata;
             if (!modificat) {
                 Scrie();
@@ -93,24 +95,19 @@ void TDialogInregistrare::RetineStarea(const QString& tabel, int id)
 
 void TDialogInregistrare::LaModificareStraina()
 {
-    if (Mesaje::Confirmare(MesajModificat()))
+    if (Mesaje::Confirmare(CeSaSchimbat(false)
+                           + QStringLiteral(" intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat.\n\n"
+                                            "Doriti sa cititi din nou datele, asa cum sunt acum? Da: ce ati scris aici "
+                                            "se pierde. Nu: fereastra ramane cu ce ati scris, iar la \"Ok\" acestea "
+                                            "inlocuiesc modificarile facute pe celalalt calculator.")))
         Reincarca();
     else
         stare_ = StareInregistrare(dm_, tabelStare_, idStare_);
 }
 
-QString TDialogInregistrare::MesajModificat() const
+QString TDialogInregistrare::CeSaSchimbat(bool sters) const
 {
-    return QStringLiteral("Inregistrarea a fost modificata intre timp pe alt calculator, asa ca ce ati scris nu a "
-                          "fost salvat.\n\nDoriti sa cititi din nou inregistrarea, asa cum este acum? Da: ce ati "
-                          "scris aici se pierde. Nu: fereastra ramane cu ce ati scris, iar la \"Ok\" acestea "
-                          "inlocuiesc modificarile facute pe celalalt calculator.");
-}
-
-QString TDialogInregistrare::MesajSters() const
-{
-    return QStringLiteral("Inregistrarea a fost stearsa intre timp pe alt calculator, asa ca ce ati scris nu a fost "
-                          "salvat. Inchideti fereastra cu \"Renunt\".");
+    return sters ? QStringLiteral("Inregistrarea a fost stearsa") : QStringLiteral("Inregistrarea a fost modificata");
 }
 
 int TDialogInregistrare::InsereazaInregistrare(const QString& tabel, const QString& sqlInsert)

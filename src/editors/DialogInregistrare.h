@@ -30,9 +30,9 @@ protected:
     virtual void Scrie() = 0;
     // Loads the record being edited again from the database.
     virtual void Reincarca() = 0;
-    // What the user is told when another workstation changed or deleted the record.
-    virtual QString MesajModificat() const;
-    virtual QString MesajSters() const;
+    // Who changed on another workstation, for the messages: "Inregistrarea a
+    // fost modificata" (or "stearsa" when sters).
+    virtual QString CeSaSchimbat(bool sters) const;
     // Remembers what is stored for the record being edited, for "Ok" to compare.
     void RetineStarea(const QString& tabel, int id);
     // Takes a new id from G_ID_<table> and inserts the record with sqlInsert (":id").
