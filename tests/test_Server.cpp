@@ -121,7 +121,7 @@ TEST(Server, PornireaIntreagaPeServer)
 TEST(Server, ConexiuniGresiteSpunCauzaInRomana)
 {
     const TConexiune buna = server->BazaNoua(QStringLiteral("cauze"));
-    QFile::copy(QStringLiteral(MEROVAT_FIREBIRD_SECURITY), server->CaleBaza(QStringLiteral("altul")));
+    QFile::copy(server->CaleSecuritate(), server->CaleBaza(QStringLiteral("altul")));
     QFile::setPermissions(server->CaleBaza(QStringLiteral("altul")), QFile::ReadOwner | QFile::WriteOwner);
     TConexiune parolaGresita = buna;
     parolaGresita.parola = QStringLiteral("gresita");

@@ -65,8 +65,7 @@ TServerFirebird::TServerFirebird() : radacina_(dosar_.path())
     for (const char* fisier : {"plugins.conf", "fbintl.conf"})
         Copiaza(QStringLiteral(MEROVAT_FIREBIRD_CONF "/") + QLatin1String(fisier), radacina_ + QLatin1Char('/') + QLatin1String(fisier));
     Copiaza(QStringLiteral(MEROVAT_FIREBIRD_MSG), radacina_ + QStringLiteral("/firebird.msg"));
-    const QString securitate = radacina_ + QStringLiteral("/security3.fdb");
-    Copiaza(QStringLiteral(MEROVAT_FIREBIRD_SECURITY), securitate);
+    const QString securitate = CaleSecuritate();
     port_ = PortLiber();
     Scrie(radacina_ + QStringLiteral("/firebird.conf"),
           QStringLiteral("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nSecurityDatabase = %2\n"
@@ -74,19 +73,20 @@ TServerFirebird::TServerFirebird() : radacina_(dosar_.path())
               .arg(port_)
               .arg(securitate));
     Scrie(radacina_ + QStringLiteral("/databases.conf"), QStringLiteral("security.db = %1\n").arg(securitate));
-    // The SYSDBA password, set through the embedded engine on the copy.
+    // A security database of its own, made through the embedded engine, with the SYSDBA password.
     QProcess isql;
     QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
     mediu.insert(QStringLiteral("FIREBIRD"), radacina_);
     mediu.insert(QStringLiteral("FIREBIRD_LOCK"), radacina_ + QStringLiteral("/lock"));
     isql.setProcessEnvironment(mediu);
-    isql.start(QStringLiteral(MEROVAT_ISQL), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), securitate});
-    isql.write(QStringLiteral("create or alter user SYSDBA password '%1' using plugin Srp;\ncommit;\n")
-                   .arg(QLatin1String(Parola))
+    isql.start(QStringLiteral(MEROVAT_ISQL), {QStringLiteral("-q")});
+    isql.write(QStringLiteral("create database '%1' user SYSDBA;\ncreate user SYSDBA password '%2' using plugin Srp;\n"
+                              "commit;\n")
+                   .arg(securitate, QLatin1String(Parola))
                    .toUtf8());
     isql.closeWriteChannel();
     if (!isql.waitForFinished(30000) || isql.exitCode() != 0)
-        throw EMerovat(QStringLiteral("isql-fb nu a pus parola SYSDBA: %1").arg(QString::fromUtf8(isql.readAll())));
+        throw EMerovat(QStringLiteral("isql-fb nu a facut baza de securitate: %1").arg(QString::fromUtf8(isql.readAll())));
     Porneste();
 }
 
@@ -132,6 +132,8 @@ void TServerFirebird::Opreste()
     }
     pid_ = -1;
 }
+
+QString TServerFirebird::CaleSecuritate() const { return radacina_ + QStringLiteral("/security3.fdb"); }
 
 QString TServerFirebird::CaleBaza(const QString& nume) const { return radacina_ + QLatin1Char('/') + nume + QStringLiteral(".fdb"); }
 

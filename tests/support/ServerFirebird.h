@@ -8,8 +8,8 @@
 
 // A Firebird server of the test's own (Debian's firebird3.0-server binary),
 // listening on 127.0.0.1 only, on a free port, from a temporary folder holding
-// its configuration, a copy of the security database with a SYSDBA password
-// set here, its lock files and its databases. Runs as the user running the
+// its configuration, a security database of its own made here with a SYSDBA
+// password, its lock files and its databases. Runs as the user running the
 // tests; stopped when the object goes.
 class TServerFirebird {
 public:
@@ -31,6 +31,8 @@ public:
     // The same database under another user name or password.
     TConexiune Conexiune(const QString& nume) const;
     QString CaleBaza(const QString& nume) const;
+    // Its security database: a database, but not one of this program.
+    QString CaleSecuritate() const;
 
 private:
     QTemporaryDir dosar_;
