@@ -4,6 +4,7 @@
 #include "app/ArgumentBaza.h"
 #include "common/EMerovat.h"
 #include "datastore/ConexiuneSalvata.h"
+#include "datastore/CopieSiguranta.h"
 #include "datastore/Dm.h"
 #include "datastore/NumeElevi.h"
 #include "app/ListaElevi.h"
@@ -18,6 +19,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -391,4 +393,33 @@ TEST(Server, StergereaUnuiElevSalvatPeAltCalculatorEsteSpusa)
     AdaugaElev(*dmB, QStringLiteral("ADAUGAT PE B"));
     lista.Reimprospateaza();
     EXPECT_EQ(lista.Lista->topLevelItemCount(), 1);
+}
+
+TEST(Server, CopiaDeSigurantaVineDePeServerSiEsteVerificataAici)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("copie"));
+    auto dm = Pornit(c);
+    AdaugaElev(*dm, QStringLiteral("IN COPIE"));
+    QTemporaryDir dosar;
+    const QString fisier = dosar.filePath(QStringLiteral("server.fbk"));
+    QStringList linii;
+    CopieSiguranta::Salveaza(c, fisier, [&](const QString& l) { linii << l; });
+    ASSERT_TRUE(QFile::exists(fisier));
+    EXPECT_FALSE(QFile::exists(fisier + QStringLiteral(".partial")));
+    // Read back here through the embedded engine: the graduate is in it.
+    const QString baza = dosar.filePath(QStringLiteral("refacuta.fdb"));
+    CopieSiguranta::RestaureazaVerificat(fisier, baza, {});
+    TDm local(dosar.path());
+    local.Db.DatabaseName = baza;
+    local.Db.Params << QStringLiteral("USER_NAME=sysdba");
+    local.Db.Open();
+    EXPECT_EQ(NumeElev(local, 1), QStringLiteral("IN COPIE"));
+
+    // Wrong password: told, and no file left.
+    TConexiune gresita = c;
+    gresita.parola = QStringLiteral("gresita");
+    const QString alt = dosar.filePath(QStringLiteral("alt.fbk"));
+    EXPECT_THROW(CopieSiguranta::Salveaza(gresita, alt, {}), EMerovat);
+    EXPECT_FALSE(QFile::exists(alt));
+    EXPECT_FALSE(QFile::exists(alt + QStringLiteral(".partial")));
 }
