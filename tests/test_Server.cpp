@@ -2,6 +2,7 @@
 // start-up, its errors, two workstations writing at once, two first starts at
 // once and a server that stops while the program runs.
 #include "app/ArgumentBaza.h"
+#include "app/DialogConexiune.h"
 #include "common/EMerovat.h"
 #include "datastore/ConexiuneSalvata.h"
 #include "datastore/CopieSiguranta.h"
@@ -15,10 +16,14 @@
 #include "support/CompletareDialog.h"
 #include "support/ElevNumerotat.h"
 #include "support/MesajeTest.h"
+#include "support/ProgramFaraEcran.h"
 #include "support/ServerFirebird.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -422,4 +427,97 @@ TEST(Server, CopiaDeSigurantaVineDePeServerSiEsteVerificataAici)
     EXPECT_THROW(CopieSiguranta::Salveaza(gresita, alt, {}), EMerovat);
     EXPECT_FALSE(QFile::exists(alt));
     EXPECT_FALSE(QFile::exists(alt + QStringLiteral(".partial")));
+}
+
+TEST(Server, VerbulPdfFolosesteBazaDePeServer)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("pdf"));
+    AdaugaElev(*Pornit(c), QStringLiteral("POPESCU ION"));
+    QTemporaryDir dosar;
+    const auto ruleaza = [&](const QString& baza, const QString& parola, const QString& pdf) {
+        QProcessEnvironment mediu = MediuFaraEcran();
+        mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), dosar.path());
+        mediu.insert(QStringLiteral("ISC_USER"), c.utilizator);
+        mediu.insert(QStringLiteral("ISC_PASSWORD"), parola);
+        return RuleazaFaraEcran(QStringLiteral(MEROVAT_PROGRAM),
+                                {QStringLiteral("--baza"), baza, QStringLiteral("--pdf"), pdf, QStringLiteral("--toti")},
+                                mediu, 120000);
+    };
+    const QString pdf = dosar.filePath(QStringLiteral("clasa.pdf"));
+    const TIesireProgram bun = ruleaza(Argument(c), c.parola, pdf);
+    EXPECT_EQ(bun.cod, 0) << bun.erori.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    const struct {
+        const char* caz;
+        QString baza, parola;
+        const char* mesaj;
+    } greseli[] = {
+        {"fara cale", QStringLiteral("127.0.0.1"), c.parola, "nu numeste o baza de date de pe un server"},
+        {"parola gresita", Argument(c), QStringLiteral("gresita"), "nu a primit utilizatorul"},
+    };
+    for (const auto& g : greseli) {
+        const QString alt = dosar.filePath(QStringLiteral("alt.pdf"));
+        const TIesireProgram iesire = ruleaza(g.baza, g.parola, alt);
+        EXPECT_EQ(iesire.cod, 2) << g.caz;
+        EXPECT_TRUE(iesire.erori.contains(QLatin1String(g.mesaj))) << g.caz << ": " << iesire.erori.toStdString();
+        EXPECT_FALSE(QFile::exists(alt)) << g.caz;
+    }
+}
+
+TEST(Server, DialogulConexiuneTesteazaSiTreceFaraRepornire)
+{
+    const TConexiune c = server->BazaNoua(QStringLiteral("dialog"));
+    AdaugaElev(*Pornit(c), QStringLiteral("PE SERVER"));
+    TDosarTest local;
+    auto dm = local.Pornit();
+    TMesajeTest mesaje;
+    const auto completeaza = [&](TDialogConexiune& d, const TConexiune& x) {
+        d.PeServer->setChecked(true);
+        d.Server->setText(x.gazda);
+        d.Port->setValue(x.port);
+        d.Cale->setText(x.cale);
+        d.Utilizator->setText(x.utilizator);
+        d.Parola->setText(x.parola);
+    };
+    TConexiune gresita = c;
+    gresita.parola = QStringLiteral("gresita");
+    {
+        // A wrong password: "Testeaza" says so, "Ok" keeps the database in use and the stored choice.
+        TDialogConexiune dialog(*dm);
+        EXPECT_TRUE(dialog.PeAcestCalculator->isChecked());
+        completeaza(dialog, gresita);
+        Mesaje::Protejat([&] { dialog.Testeaza(); });
+        ASSERT_EQ(mesaje.aratate.size(), 1);
+        EXPECT_TRUE(mesaje.aratate.first().contains(QLatin1String("nu a primit utilizatorul"))) << mesaje.aratate.first().toStdString();
+        Mesaje::Protejat([&] { dialog.Ok(); });
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dm->Conexiune.server);
+        EXPECT_TRUE(dm->Db.Connected());
+        EXPECT_FALSE(ConexiuneSalvata::Citeste().server);
+        EXPECT_TRUE(LiniiElevi(*dm).empty());
+    }
+    {
+        TDialogConexiune dialog(*dm);
+        completeaza(dialog, c);
+        mesaje.aratate.clear();
+        dialog.Testeaza();
+        ASSERT_EQ(mesaje.aratate.size(), 1);
+        EXPECT_TRUE(mesaje.aratate.first().startsWith(QLatin1String("Conexiunea merge")));
+        dialog.Ok();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dm->Conexiune, c);
+        ASSERT_EQ(LiniiElevi(*dm).size(), 1u);
+        EXPECT_EQ(ConexiuneSalvata::Citeste(), c);
+    }
+    {
+        // Back to this computer's database.
+        TDialogConexiune dialog(*dm);
+        EXPECT_TRUE(dialog.PeServer->isChecked());
+        dialog.PeAcestCalculator->setChecked(true);
+        dialog.Ok();
+        EXPECT_FALSE(dm->Conexiune.server);
+        EXPECT_TRUE(LiniiElevi(*dm).empty());
+        EXPECT_FALSE(ConexiuneSalvata::Citeste().server);
+    }
 }
