@@ -3,6 +3,7 @@
 #include "datastore/CopiiAutomate.h"
 #include "datastore/RestaurareBaza.h"
 #include "support/BazaTest.h"
+#include "support/CopilDeOmorat.h"
 #include "support/ContinutBaza.h"
 #include "support/MesajeTest.h"
 
@@ -219,7 +220,8 @@ TEST(CopiiSiguranta, ARestoreKilledAtAnyMomentLeavesAWholeDatabaseOldOrNew)
         QDir(veche.dosar.Cale() + "DB").removeRecursively();
         QDir().mkpath(veche.dosar.Cale() + "DB");
         ASSERT_TRUE(QFile::copy(original, veche.dosar.CaleBaza()));
-        QProcess proces;
+        TCopilDeOmorat deOmorat;
+        QProcess& proces = deOmorat.proces;
         proces.start(QStringLiteral(MEROVAT_PORNESTE_DM), {veche.dosar.Cale(), fisier});
         ASSERT_TRUE(proces.waitForStarted());
         QThread::msleep(QRandomGenerator::global()->bounded(durata + 1));
@@ -305,7 +307,8 @@ TEST(CopiiSiguranta, TheStartCopiesTheDatabaseBeforeChangingItAndGoesOnWhenItCan
         ASSERT_EQ(copii.size(), 1);
         QTemporaryDir dosarVerificare;
         const QString refacuta = dosarVerificare.filePath("v.FDB");
-        CopieSiguranta::RestaureazaVerificat(dosar.Cale() + "DB/copii/" + copii[0], refacuta, nullptr);
+        CopieSiguranta::RestaureazaVerificat(dosar.Cale() + "DB/copii/" + copii[0], refacuta,
+                                             ServiciuGbak::Indecsi::Construiti, nullptr);
         EXPECT_EQ(Intreg(*DeschideFaraPornire(dosarVerificare.path(), refacuta), "select VERSIUNE as R from CONFID_DB"), 1);
     }
     EXPECT_TRUE(mesaje.aratate.isEmpty());

@@ -9,6 +9,7 @@
 #include "datastore/Referinte.h"
 #include "import/ImportElevi.h"
 #include "support/BazaTest.h"
+#include "support/CopilDeOmorat.h"
 #include "support/ElevNumerotat.h"
 #include "support/MesajeTest.h"
 #include "support/Registru2000.h"
@@ -79,7 +80,8 @@ protected:
     // first, it runs to its end.
     TRunda Ruleaza(const QStringList& argumente, std::optional<int> omoaraDupa)
     {
-        QProcess copil;
+        TCopilDeOmorat deOmorat;
+        QProcess& copil = deOmorat.proces;
         copil.start(QStringLiteral(MEROVAT_LUCRU_INTRERUPT), argumente);
         EXPECT_TRUE(copil.waitForStarted(10000));
         TRunda runda;

@@ -413,7 +413,7 @@ TEST(Server, CopiaDeSigurantaVineDePeServerSiEsteVerificataAici)
     EXPECT_FALSE(QFile::exists(fisier + QStringLiteral(".partial")));
     // Read back here through the embedded engine: the graduate is in it.
     const QString baza = dosar.filePath(QStringLiteral("refacuta.fdb"));
-    CopieSiguranta::RestaureazaVerificat(fisier, baza, {});
+    CopieSiguranta::RestaureazaVerificat(fisier, baza, ServiciuGbak::Indecsi::Construiti, {});
     TDm local(dosar.path());
     local.Db.DatabaseName = baza;
     local.Db.Params << QStringLiteral("USER_NAME=sysdba");

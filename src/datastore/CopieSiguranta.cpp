@@ -71,7 +71,8 @@ void SalveazaVerificat(const std::function<void(const QString&)>& scrie, const Q
         QTemporaryDir verificare;
         if (!verificare.isValid())
             throw EMerovat(QStringLiteral("Nu pot crea un dosar temporar."));
-        RestaureazaVerificat(partial, verificare.filePath(QStringLiteral("verificare.FDB")), linie);
+        RestaureazaVerificat(partial, verificare.filePath(QStringLiteral("verificare.FDB")),
+                             ServiciuGbak::Indecsi::Inactivi, linie);
     } catch (const EMerovat& e) {
         QFile::remove(partial);
         throw EMerovat(QStringLiteral("Copia de siguranta \"%1\" a fost scrisa, dar la verificare nu a putut fi "
@@ -99,13 +100,14 @@ void Salveaza(const TConexiune& server, const QString& fisier, const ServiciuGba
     SalveazaVerificat([&](const QString& partial) { ServiciuGbak::SalveazaDePeServer(server, partial); }, fisier, linie);
 }
 
-void RestaureazaVerificat(const QString& fisier, const QString& baza, const ServiciuGbak::Linie& linie)
+void RestaureazaVerificat(const QString& fisier, const QString& baza, ServiciuGbak::Indecsi indecsi,
+                          const ServiciuGbak::Linie& linie)
 {
     const QString nume = QDir::toNativeSeparators(fisier);
     if (!QFile::exists(fisier))
         throw EMerovat(QStringLiteral("Fisierul \"%1\" nu exista.").arg(nume));
     try {
-        ServiciuGbak::Restaureaza(fisier, baza, linie);
+        ServiciuGbak::Restaureaza(fisier, baza, indecsi, linie);
     } catch (const EMerovat& e) {
         QFile::remove(baza);
         throw EMerovat(QStringLiteral("Fisierul \"%1\" nu este o copie de siguranta buna: nu este o copie a unei "

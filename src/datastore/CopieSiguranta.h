@@ -28,6 +28,7 @@ void Salveaza(const TConexiune& server, const QString& fisier, const ServiciuGba
 // Restores the backup fisier into the new database file baza and checks that it
 // opens and holds this program's tables. On failure baza is removed and EMerovat
 // says, in Romanian, what is wrong with the file.
-void RestaureazaVerificat(const QString& fisier, const QString& baza, const ServiciuGbak::Linie& linie);
+void RestaureazaVerificat(const QString& fisier, const QString& baza, ServiciuGbak::Indecsi indecsi,
+                          const ServiciuGbak::Linie& linie);
 
 }

@@ -50,7 +50,7 @@ QString RestaureazaBazaDeLucru(TDm& dm, const QString& fisier, const QDateTime& 
     // Left behind by a restore that was interrupted: never the working database.
     QFile::remove(nou);
     try {
-        CopieSiguranta::RestaureazaVerificat(fisier, nou, linie);
+        CopieSiguranta::RestaureazaVerificat(fisier, nou, ServiciuGbak::Indecsi::Construiti, linie);
     } catch (const EMerovat& e) {
         throw EMerovat(e.Mesaj() + QStringLiteral("\n\nBaza de date de lucru nu a fost modificata."));
     }

@@ -199,7 +199,7 @@ void SalveazaDePeServer(const TConexiune& server, const QString& fisier)
         throw EMerovat(QStringLiteral("Serverul nu a trimis nimic din copia de siguranta."));
 }
 
-void Restaureaza(const QString& fisier, const QString& baza, const Linie& linie)
+void Restaureaza(const QString& fisier, const QString& baza, Indecsi indecsi, const Linie& linie)
 {
     // The engine's gbak asks on the process's terminal for the next volume of a
     // backup that ends too soon; with no terminal to read it meets end of input
@@ -211,7 +211,8 @@ void Restaureaza(const QString& fisier, const QString& baza, const Linie& linie)
             spb->insertTag(st, isc_action_svc_restore);
             spb->insertString(st, isc_spb_bkp_file, Cale(fisier).constData());
             spb->insertString(st, isc_spb_dbname, Cale(baza).constData());
-            spb->insertInt(st, isc_spb_options, isc_spb_res_create);
+            spb->insertInt(st, isc_spb_options,
+                           isc_spb_res_create | (indecsi == Indecsi::Inactivi ? isc_spb_res_deactivate_idx : 0));
         },
         "finishing, closing, and going home", linie);
 }

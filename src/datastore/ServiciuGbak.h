@@ -23,8 +23,14 @@ void Salveaza(const QString& baza, const QString& fisier, const Linie& linie);
 // the network. Throws EMerovat when the service fails or the file cannot be written.
 void SalveazaDePeServer(const TConexiune& server, const QString& fisier);
 
+// How much of the database a restore builds.
+enum class Indecsi {
+    Construiti, // a database to work on
+    Inactivi,   // only to prove that every row reads back: the indexes are left inactive, which saves most of the time
+};
+
 // Makes a new database file baza from the backup fisier; baza must not exist.
 // Throws EMerovat with the engine's text when the service fails.
-void Restaureaza(const QString& fisier, const QString& baza, const Linie& linie);
+void Restaureaza(const QString& fisier, const QString& baza, Indecsi indecsi, const Linie& linie);
 
 }
