@@ -471,6 +471,7 @@ TEST(Server, DialogulConexiuneTesteazaSiTreceFaraRepornire)
     AdaugaElev(*Pornit(c), QStringLiteral("PE SERVER"));
     TDosarTest local;
     auto dm = local.Pornit();
+    const TConexiune stocata = ConexiuneSalvata::Citeste();
     TMesajeTest mesaje;
     const auto completeaza = [&](TDialogConexiune& d, const TConexiune& x) {
         d.PeServer->setChecked(true);
@@ -494,7 +495,7 @@ TEST(Server, DialogulConexiuneTesteazaSiTreceFaraRepornire)
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_FALSE(dm->Conexiune.server);
         EXPECT_TRUE(dm->Db.Connected());
-        EXPECT_FALSE(ConexiuneSalvata::Citeste().server);
+        EXPECT_EQ(ConexiuneSalvata::Citeste(), stocata);
         EXPECT_TRUE(LiniiElevi(*dm).empty());
     }
     {
