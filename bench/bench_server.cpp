@@ -10,6 +10,7 @@
 #include "support/ServerFirebird.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
@@ -78,9 +79,10 @@ void BM_Server20SalvariDinDouaProcese(benchmark::State& state)
         env.insert(QStringLiteral("ISC_USER"), c.utilizator);
         env.insert(QStringLiteral("ISC_PASSWORD"), c.parola);
         altul.setProcessEnvironment(env);
-        altul.start(QStringLiteral(MEROVAT_LUCRU_SERVER),
+        altul.start(QStringLiteral(MEROVAT_LUCRU_INTRERUPT),
                     {QStringLiteral("--baza"), QStringLiteral("%1/%2:%3").arg(c.gazda).arg(c.port).arg(c.cale),
-                     QStringLiteral("modifica"), QString::number(alDoilea), QStringLiteral("20"), QStringLiteral("B")});
+                     QStringLiteral("modifica"), QDir::tempPath(), QString::number(alDoilea), QStringLiteral("20"),
+                     QStringLiteral("B")});
         altul.waitForReadyRead(60000);  // its first save: both now save at once
         for (int k = 0; k < 20; ++k) {
             TMesajeTest mesaje;

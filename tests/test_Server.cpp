@@ -19,6 +19,7 @@
 #include "support/ProgramFaraEcran.h"
 #include "support/ServerFirebird.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -56,15 +57,17 @@ std::unique_ptr<TDm> Pornit(const TConexiune& c)
 
 QString Argument(const TConexiune& c) { return QStringLiteral("%1/%2:%3").arg(c.gazda).arg(c.port).arg(c.cale); }
 
-// A second workstation: merovat_lucru_server with the arguments after --baza.
-QProcess* Lucru(const TConexiune& c, const QStringList& argumente)
+// A second workstation: merovat_lucru_intrerupt on the server database, mod
+// being its work and argumente what follows its program folder.
+QProcess* Lucru(const TConexiune& c, const QString& mod, const QStringList& argumente = {})
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ISC_USER"), c.utilizator);
     env.insert(QStringLiteral("ISC_PASSWORD"), c.parola);
     p->setProcessEnvironment(env);
-    p->start(QStringLiteral(MEROVAT_LUCRU_SERVER), QStringList{QStringLiteral("--baza"), Argument(c)} + argumente);
+    p->start(QStringLiteral(MEROVAT_LUCRU_INTRERUPT),
+             QStringList{QStringLiteral("--baza"), Argument(c), mod, QDir::tempPath()} + argumente);
     return p;
 }
 
@@ -220,8 +223,8 @@ TEST(Server, ArgumentulBazaSiParolaSalvata)
 TEST(Server, DouaPornirisimultanePeOBazaNoua)
 {
     const TConexiune c = server->BazaNoua(QStringLiteral("simultan"));
-    QProcess* a = Lucru(c, {QStringLiteral("porneste")});
-    QProcess* b = Lucru(c, {QStringLiteral("porneste")});
+    QProcess* a = Lucru(c, QStringLiteral("porneste"));
+    QProcess* b = Lucru(c, QStringLiteral("porneste"));
     EXPECT_EQ(Termina(a), QStringList{QStringLiteral("pornit")});
     EXPECT_EQ(Termina(b), QStringList{QStringLiteral("pornit")});
     auto dm = Pornit(c);
@@ -239,8 +242,8 @@ TEST(Server, DouaCalculatoareSalveazaEleviDiferiti)
 {
     const TConexiune c = server->BazaNoua(QStringLiteral("diferiti"));
     Pornit(c);
-    QProcess* a = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("1"), QStringLiteral("20")});
-    QProcess* b = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("101"), QStringLiteral("20")});
+    QProcess* a = Lucru(c, QStringLiteral("salvari"), {QStringLiteral("1"), QStringLiteral("20")});
+    QProcess* b = Lucru(c, QStringLiteral("salvari"), {QStringLiteral("101"), QStringLiteral("20")});
     EXPECT_EQ(Termina(a).size(), 20);
     EXPECT_EQ(Termina(b).size(), 20);
     auto dm = Pornit(c);
@@ -260,9 +263,11 @@ TEST(Server, UnCalculatorImportaInTimpCeAltulSalveaza)
 {
     const TConexiune c = server->BazaNoua(QStringLiteral("import"));
     Pornit(c);
-    QProcess* import = Lucru(c, {QStringLiteral("import"), QStringLiteral("150")});
-    QProcess* salvari = Lucru(c, {QStringLiteral("salvari"), QStringLiteral("1"), QStringLiteral("20")});
-    EXPECT_EQ(Termina(import), QStringList{QStringLiteral("importat 150")});
+    QProcess* import = Lucru(c, QStringLiteral("import"), {QStringLiteral("150")});
+    QProcess* salvari = Lucru(c, QStringLiteral("salvari"), {QStringLiteral("1"), QStringLiteral("20")});
+    const QStringList importate = Termina(import);
+    ASSERT_EQ(importate.size(), 150);
+    EXPECT_EQ(importate.last(), QStringLiteral("150"));
     EXPECT_EQ(Termina(salvari).size(), 20);
     auto dm = Pornit(c);
     EXPECT_EQ(LiniiElevi(*dm).size(), 170u);
@@ -274,8 +279,8 @@ TEST(Server, DouaCalculatoareSalveazaAcelasiElev)
 {
     const TConexiune c = server->BazaNoua(QStringLiteral("acelasi"));
     const int id = AdaugaElev(*Pornit(c), QStringLiteral("INITIAL"));
-    QProcess* a = Lucru(c, {QStringLiteral("modifica"), QString::number(id), QStringLiteral("20"), QStringLiteral("A")});
-    QProcess* b = Lucru(c, {QStringLiteral("modifica"), QString::number(id), QStringLiteral("20"), QStringLiteral("B")});
+    QProcess* a = Lucru(c, QStringLiteral("modifica"), {QString::number(id), QStringLiteral("20"), QStringLiteral("A")});
+    QProcess* b = Lucru(c, QStringLiteral("modifica"), {QString::number(id), QStringLiteral("20"), QStringLiteral("B")});
     const QStringList liniiA = Termina(a);
     const QStringList liniiB = Termina(b);
     ASSERT_EQ(liniiA.size(), 20);
