@@ -368,7 +368,10 @@ TEST(Server, ServerulOpritSiPornitDinNou)
             << mesaje.aratate.first().toStdString();
     }
     server->Porneste();
-    dm->Reconecteaza(c);
+    // As the message says: "Conexiune baza de date…", "Ok".
+    TDialogConexiune conexiune(*dm);
+    conexiune.Ok();
+    ASSERT_EQ(conexiune.result(), QDialog::Accepted);
     ASSERT_EQ(LiniiElevi(*dm).size(), 1u);
     EXPECT_TRUE(LiniiElevi(*dm).front().Text.startsWith(QLatin1String("INAINTE")));
     AdaugaElev(*dm, QStringLiteral("DUPA"));

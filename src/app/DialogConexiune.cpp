@@ -107,8 +107,8 @@ void TDialogConexiune::Testeaza()
 void TDialogConexiune::Ok()
 {
     const TConexiune c = Aleasa();
-    if (!(c == dm_.Conexiune) || !dm_.Db.Connected())
-        dm_.Reconecteaza(c);
+    // Also the same choice is opened anew: after a lost connection that is how work goes on.
+    dm_.Reconecteaza(c);
     ConexiuneSalvata::Salveaza(c);
     accept();
 }

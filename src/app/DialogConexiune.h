@@ -12,9 +12,10 @@ class QWidget;
 
 // "Conexiune baza de date": the database on this computer or one of a Firebird
 // server on the school's network. "Testeaza" tries the server's database and
-// says what failed; "Ok" switches the program to the chosen database at once
-// (the one used before stays open when the new one cannot be used) and keeps
-// the choice in the settings.
+// says what failed; "Ok" switches the program to the chosen database at once,
+// or opens the same one anew after a lost connection (the one used before
+// stays open when the new one cannot be used), and keeps the choice in the
+// settings.
 class TDialogConexiune : public QDialog {
     Q_OBJECT
 public:

@@ -26,15 +26,6 @@ bool AreTabeleleProgramului(TDm& dm)
     return toate;
 }
 
-void InchideFaraErori(TDm& dm)
-{
-    try {
-        dm.Db.Close();
-    } catch (const EMerovat&) {
-        // The engine frees a lost attachment itself; the cause already reported matters more.
-    }
-}
-
 QString Nativ(const QString& cale) { return QDir::toNativeSeparators(cale); }
 
 QString MesajBlankDeteriorat(const QString& caleBlank, const QString& detalii)
@@ -80,6 +71,15 @@ bool DeschideSiVerifica(TDm& dm, const QString& cale)
     return aProgramului;
 }
 
+}
+
+void InchideFaraErori(TDm& dm)
+{
+    try {
+        dm.Db.Close();
+    } catch (const EMerovat&) {
+        // The engine frees a lost attachment itself; the cause already reported matters more.
+    }
 }
 
 void CreeazaDinBlank(TDm& dm, const QString& caleBlank, const QString& caleLucru)

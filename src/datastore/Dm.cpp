@@ -113,16 +113,13 @@ void TDm::Reconecteaza(const TConexiune& conexiune)
 {
     const TConexiune veche = Conexiune;
     const bool eraDeschisa = Db.Connected();
-    Db.Close();
+    // The connection may be lost already (a server that stopped).
+    InchideFaraErori(*this);
     Conexiune = conexiune;
     try {
         DeschideSiPregateste(false);
     } catch (const EMerovat&) {
-        try {
-            Db.Close();
-        } catch (const EMerovat&) {
-            // A lost attachment is freed by the engine; the cause matters more.
-        }
+        InchideFaraErori(*this);
         Conexiune = veche;
         if (eraDeschisa) {
             try {
