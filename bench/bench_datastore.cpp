@@ -1,10 +1,7 @@
 // Speed of the data store on a school-sized database: 5,000 graduates with all
 // their graduate fields filled and linked to a school.
 #include "bench/BazaPlina.h"
-#include "datastore/GardaTranzactie.h"
-#include "datastore/NumeElevi.h"
-#include "datastore/ValoriCitite.h"
-#include "profile/RegistruProfil.h"
+#include "bench/MasuratoriBaza.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,33 +25,15 @@ void BM_PornireADoua(benchmark::State& state)
 }
 BENCHMARK(BM_PornireADoua)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the student list does: every graduate named with ListaCampuriElev.
 void BM_NumireTotiEleviiCuListaCampuriElev(benchmark::State& state)
 {
-    TDm& dm = *Baza().dm;
-    for (auto _ : state) {
-        if (LiniiElevi(dm).size() != static_cast<std::size_t>(Baza().numarElevi))
-            state.SkipWithError("wrong number of graduates");
-    }
+    MasuratoriBaza::NumireTotiElevii(state, *Baza().dm, Baza().numarElevi);
 }
 BENCHMARK(BM_NumireTotiEleviiCuListaCampuriElev)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What filling one certificate costs: all 79 fields of one graduate, read
-// afresh at every iteration.
 void BM_Rezolva79CampuriPentruUnElev(benchmark::State& state)
 {
-    TDm& dm = *Baza().dm;
-    const auto profil = ProfilInregistrat()->Create();
-    const TInregistrare elev{QStringLiteral("ELEVI"), Baza().primulElev + Baza().numarElevi / 2};
-    for (auto _ : state) {
-        TGardaTranzactie garda(dm.Tr);
-        TValoriCitite valori(dm);
-        for (int i = 0; i < profil->Count(); ++i) {
-            const TLinieProfilDiploma& l = profil->Items(i);
-            benchmark::DoNotOptimize(valori.Valoare({l.COD_FORMULAR, l.COD_PAGINA, l.COD_CAMP}, elev));
-        }
-        garda.Rollback();
-    }
+    MasuratoriBaza::Rezolva79Campuri(state, *Baza().dm, Baza().primulElev + Baza().numarElevi / 2);
 }
 BENCHMARK(BM_Rezolva79CampuriPentruUnElev)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

@@ -26,6 +26,7 @@ const std::map<QString, QString>& TAjutorF1::PaginiFerestre()
         {QStringLiteral("TEditorTextFormular"), QStringLiteral("particularizare.html")},
         {QStringLiteral("TDespreAplicatie"), QStringLiteral("copii.html#unde")},
         {QStringLiteral("TFereastraProgres"), QStringLiteral("copii.html")},
+        {QStringLiteral("TDialogConexiune"), QStringLiteral("retea.html")},
         {QStringLiteral("QMessageBox"), QStringLiteral("erori.html")},
     };
     return pagini;

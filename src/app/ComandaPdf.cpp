@@ -18,7 +18,8 @@
 namespace {
 
 const QString folosire
-    = QStringLiteral("Folosire: merovat --pdf FISIER.pdf [--elev ID]... [--toti] [--pagini fata|verso|ambele]");
+    = QStringLiteral("Folosire: merovat [--baza SERVER[/PORT]:CALE] --pdf FISIER.pdf [--elev ID]... [--toti] "
+                     "[--pagini fata|verso|ambele]");
 
 void Scrie(std::FILE* flux, const QString& text) { std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), flux); }
 
@@ -73,10 +74,11 @@ void VerificaFisier(const QString& cale)
                            .arg(cale));
 }
 
-int Ruleaza(const TComandaPdf& comanda)
+int Ruleaza(const TComandaPdf& comanda, const TConexiune& conexiune)
 {
     VerificaFisier(comanda.fisier);
     TDm dm;
+    dm.Conexiune = conexiune;
     dm.DataModuleCreate();
     const std::vector<TElevLot> elevi = EleviAlesi(dm, comanda);
     if (elevi.empty())
@@ -152,7 +154,7 @@ TComandaPdf CitesteComandaPdf(const QStringList& argumente)
     return comanda;
 }
 
-int RuleazaComandaPdf(int argc, char* argv[])
+int RuleazaComandaPdf(int argc, char* argv[], const TConexiune& conexiune)
 {
     // No window is made: the layout is drawn straight into the file, with no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -169,7 +171,7 @@ int RuleazaComandaPdf(int argc, char* argv[])
     Mesaje::SetImplementare(&mesaje);
     int rezultat = 2;
     try {
-        rezultat = Ruleaza(comanda);
+        rezultat = Ruleaza(comanda, conexiune);
     } catch (const EMerovat& e) {
         Scrie(stderr, e.Mesaj());
     } catch (const std::exception& e) {

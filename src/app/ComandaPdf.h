@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datastore/Conexiune.h"
 #include "printing/TiparireLot.h"
 
 #include <QString>
@@ -24,5 +25,6 @@ bool CerePdf(int argc, char* argv[]);
 TComandaPdf CitesteComandaPdf(const QStringList& argumente);
 // Runs the verb: 0 when the file is written, 2 after a Romanian message on
 // standard error for a user's error (bad argument, unknown graduate,
-// unwritable file, a graduate that would not print well).
-int RuleazaComandaPdf(int argc, char* argv[]);
+// unwritable file, a graduate that would not print well, a database that
+// cannot be opened). The graduates are read from the database conexiune names.
+int RuleazaComandaPdf(int argc, char* argv[], const TConexiune& conexiune);

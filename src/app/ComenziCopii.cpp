@@ -40,6 +40,21 @@ bool CuProgres(const QString& titlu, const QString& text, QWidget* parinte,
     return false;
 }
 
+// A database on a server is restored on the server, by whoever looks after it,
+// once every workstation has stopped using it: replaced from here, it would
+// change under the other workstations' feet.
+bool PeServer(const TDm& dm)
+{
+    if (!dm.Conexiune.server)
+        return false;
+    Mesaje::Avertizare(QStringLiteral("Programul lucreaza cu baza de date %1. O baza de date de pe server se reface "
+                                      "dintr-o copie de siguranta pe server, de catre administratorul lui, dupa ce "
+                                      "toate calculatoarele au inchis programul (cu gbak, vezi README). Din acest "
+                                      "calculator nu s-a schimbat nimic.")
+                           .arg(dm.Conexiune.Descriere()));
+    return true;
+}
+
 }
 
 namespace ComenziCopii {
@@ -64,7 +79,10 @@ bool SalveazaIn(TDm& dm, const QString& fisier, QWidget* parinte)
     const bool reusit = CuProgres(QStringLiteral("Copie de siguranta"),
                                   QStringLiteral("Se scrie si se verifica copia de siguranta..."), parinte,
                                   [&](const ServiciuGbak::Linie& linie) {
-                                      CopieSiguranta::Salveaza(dm.CaleBazaDeLucru(), fisier, linie);
+                                      if (dm.Conexiune.server)
+                                          CopieSiguranta::Salveaza(dm.Conexiune, fisier, linie);
+                                      else
+                                          CopieSiguranta::Salveaza(dm.CaleBazaDeLucru(), fisier, linie);
                                   });
     if (reusit)
         Mesaje::Informare(QStringLiteral("Copia de siguranta a fost scrisa si verificata:\n%1")
@@ -74,6 +92,8 @@ bool SalveazaIn(TDm& dm, const QString& fisier, QWidget* parinte)
 
 bool Restaureaza(TDm& dm, QWidget* parinte)
 {
+    if (PeServer(dm))
+        return false;
     const QString fisier = QFileDialog::getOpenFileName(
         parinte, QStringLiteral("Restaureaza"), CopiiAutomate::Dosar(dm.CaleBazaDeLucru()), filtruCopii);
     if (fisier.isEmpty())

@@ -3,6 +3,7 @@
 #include "app/ButonFormular.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
+#include "datastore/EConflict.h"
 #include "datastore/GardaTranzactie.h"
 #include "editors/AdaugaElev.h"
 #include "editors/SelectieLista.h"
@@ -76,13 +77,18 @@ TListaElevi::TListaElevi(TDm& dm, QWidget* parent)
         {QStringLiteral("Adauga"), &TListaElevi::Adauga},
         {QStringLiteral("Modifica"), &TListaElevi::Modifica},
         {QStringLiteral("Sterge"), &TListaElevi::Sterge},
+        {QStringLiteral("Reimprospateaza"), &TListaElevi::Reimprospateaza},
     };
     for (const auto& [text, actiune] : actiuni) {
         auto* buton = new QPushButton(text, jos);
-        buton->setFixedWidth(76);
+        buton->setMinimumWidth(76);
         buton->setStyleSheet(StilButon(QColor(106, 140, 244)));
         asezareJos->addWidget(buton);
         connect(buton, &QPushButton::clicked, this, [this, actiune = actiune] { Mesaje::Protejat([&] { (this->*actiune)(); }); });
+        if (actiune == &TListaElevi::Reimprospateaza) {
+            buton->setShortcut(QKeySequence(Qt::Key_F5));
+            buton->setToolTip(QStringLiteral("Citeste din nou lista elevilor, cu modificarile facute pe alte calculatoare (F5)"));
+        }
     }
     asezareJos->addStretch();
     asezareJos->addWidget(Selectie);
@@ -111,6 +117,23 @@ void TListaElevi::AplicaFiltru()
         element->setData(0, Qt::UserRole, linie.ID);
     }
     AfiseazaSelectia();
+}
+
+void TListaElevi::Reimprospateaza()
+{
+    QList<int> alesi;
+    for (const TElevLot& elev : Selectati())
+        alesi << elev.id;
+    const QTreeWidgetItem* curent = Lista->currentItem();
+    const int idCurent = curent ? curent->data(0, Qt::UserRole).toInt() : -1;
+    IncarcaElevi();
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* element = Lista->topLevelItem(i);
+        const int id = element->data(0, Qt::UserRole).toInt();
+        if (id == idCurent)
+            Lista->setCurrentItem(element, 0, QItemSelectionModel::NoUpdate);
+        element->setSelected(alesi.contains(id));
+    }
 }
 
 void TListaElevi::AfiseazaSelectia()
@@ -174,12 +197,16 @@ void TListaElevi::Sterge()
     const int id = ElevSelectat();
     if (id < 0 || !Mesaje::Confirmare(QStringLiteral("Doriti sa stergeti elevul: ")))
         return;
-    {
+    try {
         TGardaTranzactie garda(dm_.Tr);
         dm_.Q1.SetSQL(QStringLiteral("delete from ELEVI where ID_ELEVI = :ID_ELEVI"));
         dm_.Q1.SetParam(QStringLiteral("ID_ELEVI"), id);
         dm_.Q1.ExecSQL();
         garda.Commit();
+    } catch (const EConflict&) {
+        Mesaje::Avertizare(QStringLiteral("Elevul nu a fost sters: chiar acum este salvat pe alt calculator. "
+                                          "Incercati din nou peste cateva clipe."));
+        return;
     }
     IncarcaElevi();
 }

@@ -16,7 +16,7 @@ class QTreeWidget;
 
 // The working surface: every graduate by name and CNP, a search box, "Adauga",
 // "Modifica", "Sterge", a print button per printable form and "Tipareste
-// selectia". Many lines can be selected; the one-graduate actions work on the
+// selectia", "Reimprospateaza". Many lines can be selected; the one-graduate actions work on the
 // current line.
 class TListaElevi : public QWidget {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     void Adauga();
     void Modifica();
     void Sterge();
+    // "Reimprospateaza" (F5): reads the list again, with other workstations'
+    // changes, keeping the graduates that were selected.
+    void Reimprospateaza();
     // The selected graduates in list order.
     std::vector<TElevLot> Selectati() const;
     // Prints the selection with the first form, or with the one chosen from a menu when there are several.

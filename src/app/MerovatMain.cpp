@@ -3,6 +3,7 @@
 #include "app/AjutorF1.h"
 #include "app/AsezareFerestre.h"
 #include "app/ComenziCopii.h"
+#include "app/DialogConexiune.h"
 #include "app/DespreAplicatie.h"
 #include "app/ListaElevi.h"
 #include "common/Mesaje.h"
@@ -36,6 +37,7 @@ void TMerovatMain::ConstruiesteMeniul()
     actiune(configurare, QStringLiteral("Configurare scoala"), [this] { Configurarescoala1Click(); });
     actiune(configurare, QStringLiteral("Format note"), [this] { Formatnote1Click(); });
     actiune(configurare, QStringLiteral("Configurare imprimanta"), [this] { Configurareimprimanta3Click(); });
+    actiune(configurare, QStringLiteral("Conexiune baza de date…"), [this] { ConexiuneClick(); });
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     actiune(preluare, QStringLiteral("Import din Excel"), [this] { ImportdinExcel2Click(); });
     QMenu* tiparire = menuBar()->addMenu(QStringLiteral("Tiparire"));
@@ -43,6 +45,7 @@ void TMerovatMain::ConstruiesteMeniul()
     QMenu* baza = menuBar()->addMenu(QStringLiteral("Baza de date"));
     actiune(baza, QStringLiteral("Copie de siguranta…"), [this] { ComenziCopii::CopieDeSiguranta(dm_, this); });
     actiune(baza, QStringLiteral("Restaureaza…"), [this] { RestaureazaClick(); });
+
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     // F1 itself is watched for the whole program (TAjutorF1); the menu only names it.
     actiune(ajutor, QStringLiteral("Ghid de utilizare\tF1"), [this] { Ajutor->Arata(QStringLiteral("index.html")); });
@@ -91,7 +94,7 @@ void TMerovatMain::ImportdinExcel2Click()
 
 void TMerovatMain::Despreaplicatie1Click()
 {
-    TDespreAplicatie dialog(dm_.CaleBazaDeLucru(), this);
+    TDespreAplicatie dialog(dm_.Conexiune.server ? dm_.Conexiune.Descriere() : dm_.CaleBazaDeLucru(), this);
     dialog.exec();
 }
 
@@ -100,8 +103,17 @@ void TMerovatMain::Desprenoi1Click()
     QMessageBox::about(this, QStringLiteral("Despre noi"),
                        QStringLiteral("Merovat tine evidenta absolventilor scolii si le tipareste certificatele "
                                       "de absolvire pe formularele tipizate, cu datele puse exact in casutele lor.\n\n"
-                                      "Programul lucreaza fara retea: baza de date, copiile de siguranta si "
-                                      "ghidul de utilizare (F1) sunt pe acest calculator."));
+                                      "Baza de date este pe acest calculator sau, cand la secretariat lucreaza mai multe "
+                                      "calculatoare, pe un server Firebird al scolii. Ghidul de utilizare (F1) "
+                                      "este pe acest calculator si nu are nevoie de retea."));
+}
+
+void TMerovatMain::ConexiuneClick()
+{
+    TDialogConexiune dialog(dm_, this);
+    dialog.exec();
+    // After a failed switch the database used before may be open again: the list shows what is there.
+    ListaElevi->IncarcaElevi();
 }
 
 void TMerovatMain::RestaureazaClick()

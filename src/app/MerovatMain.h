@@ -24,6 +24,8 @@ public:
     void Desprenoi1Click();
     // Restores a backup chosen by the user and shows the restored graduates.
     void RestaureazaClick();
+    // "Conexiune baza de date…": chooses the database and switches to it.
+    void ConexiuneClick();
 
 private:
     void ConstruiesteMeniul();

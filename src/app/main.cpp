@@ -1,3 +1,4 @@
+#include "app/ArgumentBaza.h"
 #include "app/ComandaFoaie.h"
 #include "app/ComandaPdf.h"
 #include "app/MerovatMain.h"
@@ -5,20 +6,29 @@
 #include "app/OprireLaSemnal.h"
 #include "app/Pornire.h"
 #include "app/TraducereQt.h"
+#include "common/EMerovat.h"
 #include "common/JurnalMesaje.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    std::optional<TConexiune> baza;
+    try {
+        baza = ScoateArgumentBaza(argc, argv);
+    } catch (const EMerovat& e) {
+        std::fputs((e.Mesaj() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     // "--foaie" shows what the import reads from a workbook, without any window.
     if (const std::optional<int> cod = ComandaFoaie(argc, argv))
         return *cod;
     if (CerePdf(argc, argv))
-        return RuleazaComandaPdf(argc, argv);
+        return RuleazaComandaPdf(argc, argv, ConexiuneaRularii(baza));
     TOprireLaSemnal::BlocheazaSemnalele();
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.
@@ -34,6 +44,7 @@ int main(int argc, char* argv[])
     TDm::SetShowSplash([](const QString& text) { return ShowSplash(text); });
     TDm::SetCopiiAutomate(true);
     TDm dm;
+    dm.Conexiune = ConexiuneaRularii(baza);
     // A failed start is shown and the program goes on with the main window;
     // the student list then reports its own errors.
     Mesaje::Protejat([&dm] { dm.DataModuleCreate(); });

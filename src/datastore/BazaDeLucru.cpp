@@ -26,15 +26,6 @@ bool AreTabeleleProgramului(TDm& dm)
     return toate;
 }
 
-void InchideFaraErori(TDm& dm)
-{
-    try {
-        dm.Db.Close();
-    } catch (const EMerovat&) {
-        // The engine frees a lost attachment itself; the cause already reported matters more.
-    }
-}
-
 QString Nativ(const QString& cale) { return QDir::toNativeSeparators(cale); }
 
 QString MesajBlankDeteriorat(const QString& caleBlank, const QString& detalii)
@@ -69,6 +60,7 @@ namespace {
 // Opens cale in dm.Db; whether it is this program's database (when not, it is closed again).
 bool DeschideSiVerifica(TDm& dm, const QString& cale)
 {
+    dm.Db.Server.reset();
     dm.Db.DatabaseName = cale;
     dm.Db.Params.clear();
     dm.Db.Params << QStringLiteral("USER_NAME=sysdba") << QStringLiteral("password=tulipvane");
@@ -79,6 +71,15 @@ bool DeschideSiVerifica(TDm& dm, const QString& cale)
     return aProgramului;
 }
 
+}
+
+void InchideFaraErori(TDm& dm)
+{
+    try {
+        dm.Db.Close();
+    } catch (const EMerovat&) {
+        // The engine frees a lost attachment itself; the cause already reported matters more.
+    }
 }
 
 void CreeazaDinBlank(TDm& dm, const QString& caleBlank, const QString& caleLucru)
@@ -121,4 +122,17 @@ void DeschideBazaProgramului(TDm& dm, const QString& cale)
                                       "a altui program (ii lipsesc tabelele programului). Programul nu a scris nimic "
                                       "in ea. Puneti in locul ei baza de date a acestui program. %2")
                            .arg(Nativ(cale), CopiiAutomate::SfatRefacere(cale)));
+}
+
+void DeschideBazaServer(TDm& dm, const TConexiune& conexiune)
+{
+    dm.Db.Server = conexiune;
+    dm.Db.Open();
+    if (AreTabeleleProgramului(dm))
+        return;
+    InchideFaraErori(dm);
+    throw EMerovat(QStringLiteral("Baza de date %1 nu este o baza de date a acestui program: ii lipsesc tabelele "
+                                  "programului. Programul nu a scris nimic in ea. Verificati calea sau numele (alias) "
+                                  "bazei de date.")
+                       .arg(conexiune.Descriere()));
 }

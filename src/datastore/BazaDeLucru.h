@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TConexiune;
+
 class TDm;
 
 // Makes the working database at caleLucru from the blank one. The copy is made
@@ -13,3 +15,11 @@ void CreeazaDinBlank(TDm& dm, const QString& caleBlank, const QString& caleLucru
 // Opens the database at cale in dm.Db and makes sure it is this program's:
 // a database of another program is closed again with nothing written to it.
 void DeschideBazaProgramului(TDm& dm, const QString& cale);
+
+// Closes dm.Db; a failure to detach (a lost connection, which the engine frees
+// itself) is not reported, the cause that brought the caller here matters more.
+void InchideFaraErori(TDm& dm);
+
+// Opens the database of a Firebird server that conexiune names in dm.Db and
+// makes sure it is this program's, as DeschideBazaProgramului does for a file.
+void DeschideBazaServer(TDm& dm, const TConexiune& conexiune);

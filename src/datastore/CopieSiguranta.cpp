@@ -52,13 +52,17 @@ QString NumeImplicit(const QDateTime& cand)
     return QStringLiteral("Merovat-%1.fbk").arg(cand.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
-void Salveaza(const QString& baza, const QString& fisier, const ServiciuGbak::Linie& linie)
+namespace {
+
+// Writes the backup with scrie into fisier + ".partial", checks it and gives it its name.
+void SalveazaVerificat(const std::function<void(const QString&)>& scrie, const QString& fisier,
+                       const ServiciuGbak::Linie& linie)
 {
     const QString nume = QDir::toNativeSeparators(fisier);
     const QString partial = fisier + QStringLiteral(".partial");
     QFile::remove(partial);
     try {
-        ServiciuGbak::Salveaza(baza, partial, linie);
+        scrie(partial);
     } catch (const EMerovat& e) {
         QFile::remove(partial);
         throw EMerovat(QStringLiteral("Copia de siguranta \"%1\" nu a putut fi facuta.\n\nDetalii: %2").arg(nume, e.Mesaj()));
@@ -82,6 +86,18 @@ void Salveaza(const QString& baza, const QString& fisier, const ServiciuGbak::Li
                                       "permite scrierea.")
                            .arg(nume));
     }
+}
+
+}
+
+void Salveaza(const QString& baza, const QString& fisier, const ServiciuGbak::Linie& linie)
+{
+    SalveazaVerificat([&](const QString& partial) { ServiciuGbak::Salveaza(baza, partial, linie); }, fisier, linie);
+}
+
+void Salveaza(const TConexiune& server, const QString& fisier, const ServiciuGbak::Linie& linie)
+{
+    SalveazaVerificat([&](const QString& partial) { ServiciuGbak::SalveazaDePeServer(server, partial); }, fisier, linie);
 }
 
 void RestaureazaVerificat(const QString& fisier, const QString& baza, ServiciuGbak::Indecsi indecsi,

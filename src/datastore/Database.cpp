@@ -9,11 +9,6 @@
 
 using namespace Firebird;
 
-namespace {
-
-
-}
-
 TDatabase::TDatabase() = default;
 
 TDatabase::~TDatabase()
@@ -29,7 +24,11 @@ QByteArray TDatabase::BlocParametri() const
 {
     return FbApi::Apel([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = FbApi::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-        for (const QString& parametru : Params) {
+        if (Server && !Server->utilizator.isEmpty())
+            dpb->insertString(st, isc_dpb_user_name, Server->utilizator.toUtf8().constData());
+        if (Server && !Server->parola.isEmpty())
+            dpb->insertString(st, isc_dpb_password, Server->parola.toUtf8().constData());
+        for (const QString& parametru : Server ? QStringList() : Params) {
             const QString cheie = parametru.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
             const QByteArray valoare = parametru.section(QLatin1Char('='), 1).toUtf8();
             if (cheie == QLatin1String("USER_NAME"))
@@ -38,8 +37,9 @@ QByteArray TDatabase::BlocParametri() const
                 dpb->insertString(st, isc_dpb_password, valoare.constData());
         }
         dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
-        // Only the engine inside this process, never a server.
-        dpb->insertString(st, isc_dpb_config, "Providers=Engine12");
+        // A file only through the engine inside this process, a server's
+        // database only through the network.
+        dpb->insertString(st, isc_dpb_config, Server ? "Providers=Remote" : "Providers=Engine12");
         QByteArray bloc(reinterpret_cast<const char*>(dpb->getBuffer(st)),
                         static_cast<int>(dpb->getBufferLength(st)));
         dpb->dispose();
@@ -53,7 +53,8 @@ void TDatabase::Open()
         return;
     FbApi::PregatesteDosarBlocari();
     const QByteArray dpb = BlocParametri();
-    const QByteArray cale = QFile::encodeName(QDir::toNativeSeparators(DatabaseName));
+    const QByteArray cale = Server ? Server->SirConectare().toUtf8()
+                                   : QFile::encodeName(QDir::toNativeSeparators(DatabaseName));
     if (!furnizor_)
         furnizor_ = FbApi::Master()->getDispatcher();
     CheckStatusWrapper status(FbApi::Master()->getStatus());
@@ -71,7 +72,14 @@ void TDatabase::Open()
         return;
     atasare_ = nullptr;
     // The engine's codes go to the support log with the message.
-    throw EMerovat(MesajDeschidere(esec_->cauza, DatabaseName, esec_->textMotor), detalii);
+    throw EMerovat(Server ? MesajDeschidereServer(esec_->cauza, *Server, esec_->textMotor)
+                          : MesajDeschidere(esec_->cauza, DatabaseName, esec_->textMotor),
+                   detalii);
+}
+
+QString TDatabase::Descriere() const
+{
+    return Server ? Server->Descriere() : QLatin1Char('"') + QDir::toNativeSeparators(DatabaseName) + QLatin1Char('"');
 }
 
 void TDatabase::Close()

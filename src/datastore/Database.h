@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datastore/Conexiune.h"
 #include "datastore/EroareDeschidere.h"
 
 #include <firebird/Interface.h>
@@ -14,8 +15,8 @@
 class TInstructiunePregatita;
 class TQuery;
 
-// The connection to one database file through the embedded engine (no server).
-// It keeps the statements prepared on the attachment, so that each SQL text is
+// The connection to one database: a file through the embedded engine, or a
+// database of a Firebird server (Server set). It keeps the statements prepared on the attachment, so that each SQL text is
 // prepared once and then executed in whatever transaction is current.
 class TDatabase {
 public:
@@ -26,6 +27,12 @@ public:
 
     QString DatabaseName;
     QStringList Params;  // "USER_NAME=...", "password=..."
+    // A database on a Firebird server, reached through the network with the
+    // connection's user and password (DatabaseName and Params are not used).
+    std::optional<TConexiune> Server;
+
+    // How the database is named to the user: its file or its place on the server.
+    QString Descriere() const;
 
     // Opens the file; a failure comes out as EMerovat telling its cause in Romanian.
     void Open();

@@ -8,6 +8,7 @@
 #include "datastore/IndexLista.h"
 #include "datastore/LegaturaInregistrare.h"
 #include "datastore/NumeTabel.h"
+#include "datastore/PasPornire.h"
 #include "datastore/Schema.h"
 #include "datastore/Sincronizare.h"
 #include "datastore/Valori.h"
@@ -58,6 +59,17 @@ void TDm::DataModuleCreate()
 {
     if (showSplash && !showSplash(QStringLiteral("Comun")))
         return;
+    DeschideSiPregateste(copiiAutomate);
+}
+
+void TDm::DeschideSiPregateste(bool copieZilnica)
+{
+    if (Conexiune.server) {
+        DeschideBazaServer(*this, Conexiune);
+        instanta = this;
+        PregatesteBaza();
+        return;
+    }
     const QString caleLucru = CaleBazaDeLucru();
     const QString dosarBaze = dosarDate_ + QStringLiteral("DB");
     if (!QDir().mkpath(dosarBaze)) {
@@ -87,7 +99,7 @@ void TDm::DataModuleCreate()
     DeschideBazaProgramului(*this, caleLucru);
     instanta = this;
     // A database just made from the blank one holds nothing worth a copy.
-    if (copiiAutomate && !bazaNoua)
+    if (copieZilnica && !bazaNoua)
         CopiiAutomate::CopieZilnica(caleLucru, QDateTime::currentDateTime());
     PregatesteBaza();
 }
@@ -98,18 +110,41 @@ void TDm::Redeschide()
     PregatesteBaza();
 }
 
+void TDm::Reconecteaza(const TConexiune& conexiune)
+{
+    const TConexiune veche = Conexiune;
+    const bool eraDeschisa = Db.Connected();
+    // The connection may be lost already (a server that stopped).
+    InchideFaraErori(*this);
+    Conexiune = conexiune;
+    try {
+        DeschideSiPregateste(false);
+    } catch (const EMerovat&) {
+        InchideFaraErori(*this);
+        Conexiune = veche;
+        if (eraDeschisa) {
+            try {
+                DeschideSiPregateste(false);
+            } catch (const EMerovat&) {
+                // The database used before is gone too; the new one's error says what to do.
+            }
+        }
+        throw;
+    }
+}
+
 void TDm::PregatesteBaza()
 {
     try {
         UpgradeSchema(*this);
-        SyncTabele(*this);
+        PasPornire(*this, [this] { SyncTabele(*this); });
         CreateEntityTables(*this);
-        SyncTipuriDeDate(*this);
-        SyncProfil(*this);
-        AsiguraIndexLista(*this);
+        PasPornire(*this, [this] { SyncTipuriDeDate(*this); });
+        PasPornire(*this, [this] { SyncProfil(*this); });
+        PasPornire(*this, [this] { AsiguraIndexLista(*this); });
     } catch (const EMerovat& e) {
-        throw EMerovat(QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita pentru lucru: %2")
-                           .arg(QDir::toNativeSeparators(Db.DatabaseName), e.Mesaj()));
+        throw EMerovat(QStringLiteral("Baza de date %1 nu a putut fi pregatita pentru lucru: %2")
+                           .arg(Db.Descriere(), e.Mesaj()));
     }
 }
 

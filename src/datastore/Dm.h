@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DosarProgram.h"
+#include "datastore/Conexiune.h"
 #include "datastore/Database.h"
 #include "datastore/Query.h"
 #include "datastore/Transaction.h"
@@ -24,6 +25,9 @@ public:
     TDatabase Db;
     TTransaction Tr;
     TQuery Q1, Q2, Q3, Q4, Q5, Q6;
+    // Where the database is: the working file of this computer (the default)
+    // or a database of a Firebird server.
+    TConexiune Conexiune;
 
     // Start-up: splash, locating or creating the working database, opening it,
     // the schema ladder, the entity tables and the profile synchronisation.
@@ -46,6 +50,11 @@ public:
     // it to the current schema and profile, as at start-up.
     void Redeschide();
 
+    // Closes the database and opens the one conexiune names, brought to the
+    // current schema and profile as at start-up. When that fails the database
+    // used before is opened again (when it can be) and the error is thrown.
+    void Reconecteaza(const TConexiune& conexiune);
+
     const QString& DosarProgramului() const { return dosarProgram_; }
     const QString& DosarDatelor() const { return dosarDate_; }
     QString CaleBazaDeLucru() const;   // DB/<base name>.FDB in the data folder
@@ -65,6 +74,10 @@ public:
     std::optional<int> InregistrareLegata(int idElev, const QString& tabel);
 
 private:
+    // Opens the database Conexiune names (making the working file from the
+    // blank one when needed) and prepares it; copieZilnica makes the day's
+    // copy of an existing working file first.
+    void DeschideSiPregateste(bool copieZilnica);
     void PregatesteBaza();
 
     QString dosarProgram_;

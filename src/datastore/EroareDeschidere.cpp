@@ -1,6 +1,7 @@
 #include "datastore/EroareDeschidere.h"
 
 #include "common/DreptAcces.h"
+#include "datastore/Conexiune.h"
 #include "datastore/CopiiAutomate.h"
 #include "datastore/FbApi.h"
 
@@ -15,6 +16,14 @@ TCauzaDeschidere CauzaDeschidere(const Firebird::IStatus* status)
     using FbApi::AreCodul;
     const int sistem = FbApi::CodSistem(status);
     const bool faraDrept = sistem == EACCES || sistem == EPERM || sistem == EROFS;
+    if (AreCodul(status, isc_network_error) || AreCodul(status, isc_net_connect_err)
+        || AreCodul(status, isc_net_lookup_err) || AreCodul(status, isc_unavailable))
+        return TCauzaDeschidere::ServerNeatins;
+    if (AreCodul(status, isc_login))
+        return TCauzaDeschidere::Autentificare;
+    // Through the network the system's error number may not come along.
+    if (AreCodul(status, isc_io_error) && AreCodul(status, isc_io_open_err) && (sistem == ENOENT || sistem == 0))
+        return TCauzaDeschidere::Inexistenta;
     if (AreCodul(status, isc_already_opened))
         return TCauzaDeschidere::DeschisaDeAltProgram;
     // The engine falls back to reading only and then refuses a database not
@@ -83,8 +92,55 @@ QString MesajDeschidere(TCauzaDeschidere cauza, const QString& cale, const QStri
                               "nu este o baza de date. Fisierul nu a fost modificat. %2")
                    .arg(baza, CopiiAutomate::SfatRefacere(cale))
                + subsol;
+    case TCauzaDeschidere::ServerNeatins:
+    case TCauzaDeschidere::Autentificare:
+    case TCauzaDeschidere::Inexistenta:
     case TCauzaDeschidere::Alta:
         break;
     }
     return QStringLiteral("Baza de date \"%1\" nu poate fi deschisa. Fisierul nu a fost modificat.").arg(baza) + subsol;
+}
+
+QString MesajDeschidereServer(TCauzaDeschidere cauza, const TConexiune& c, const QString& detalii)
+{
+    const QString server = QStringLiteral("%1:%2").arg(c.gazda).arg(c.port);
+    QString motiv;
+    switch (cauza) {
+    case TCauzaDeschidere::ServerNeatins:
+        motiv = QStringLiteral("serverul Firebird \"%1\" nu raspunde. Verificati numele sau adresa serverului si "
+                               "portul, ca acel calculator este pornit si legat la retea, ca serviciul Firebird "
+                               "ruleaza pe el si ca paravanul de protectie (firewall) lasa sa treaca portul %2.")
+                    .arg(server)
+                    .arg(c.port);
+        break;
+    case TCauzaDeschidere::Autentificare:
+        motiv = QStringLiteral("serverul nu a primit utilizatorul \"%1\" cu parola data. Verificati utilizatorul "
+                               "si parola (literele mari si mici conteaza).")
+                    .arg(c.utilizator);
+        break;
+    case TCauzaDeschidere::Inexistenta:
+        motiv = QStringLiteral("pe server nu exista baza de date \"%1\". Verificati calea sau numele (alias) "
+                               "bazei de date, asa cum l-a trecut administratorul in databases.conf pe server.")
+                    .arg(c.cale);
+        break;
+    case TCauzaDeschidere::Drepturi:
+        motiv = QStringLiteral("serverul nu are drept de citire si scriere pentru fisierul \"%1\". Cereti "
+                               "administratorului serverului sa dea utilizatorului \"firebird\" drept de citire "
+                               "si scriere pentru el.")
+                    .arg(c.cale);
+        break;
+    case TCauzaDeschidere::AltaVersiune:
+    case TCauzaDeschidere::Deteriorata:
+        motiv = QStringLiteral("fisierul de pe server este deteriorat, a fost facut de alta versiune a motorului "
+                               "Firebird sau nu este o baza de date. Anuntati administratorul serverului.");
+        break;
+    case TCauzaDeschidere::DosarBlocari:
+    case TCauzaDeschidere::DeschisaDeAltProgram:
+    case TCauzaDeschidere::Alta:
+        motiv = QStringLiteral("serverul a refuzat conexiunea.");
+        break;
+    }
+    return QStringLiteral("Baza de date %1 nu poate fi deschisa: %2\nDatele de pe server nu sunt afectate.")
+               .arg(c.Descriere(), motiv)
+           + QStringLiteral("\n\nDetalii: ") + detalii;
 }

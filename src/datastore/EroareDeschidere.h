@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct TConexiune;
+
 // Why the engine could not open a database file, read from its error codes.
 enum class TCauzaDeschidere {
     Drepturi,              // this account may not read or write the file or reach it
@@ -11,6 +13,9 @@ enum class TCauzaDeschidere {
     DeschisaDeAltProgram,  // another process's engine holds the file
     AltaVersiune,          // made by another version of the engine
     Deteriorata,           // not a database, cut short or with damaged pages
+    ServerNeatins,         // no Firebird server answers at that name and port
+    Autentificare,         // the server refused the user name or password
+    Inexistenta,           // the server has no database at that path or alias
     Alta,
 };
 
@@ -25,3 +30,6 @@ struct TEsecDeschidere {
 // What the user is told, in Romanian, about a database at cale that did not open;
 // detalii is the engine's own text, kept for support.
 QString MesajDeschidere(TCauzaDeschidere cauza, const QString& cale, const QString& detalii);
+
+// The same for a database on a Firebird server.
+QString MesajDeschidereServer(TCauzaDeschidere cauza, const TConexiune& conexiune, const QString& detalii);

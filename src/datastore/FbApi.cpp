@@ -80,9 +80,26 @@ int CodSistem(const Firebird::IStatus* status)
     return v ? static_cast<int>(v[1]) : 0;
 }
 
+bool EsteConflict(const Firebird::IStatus* status)
+{
+    return AreCodul(status, isc_update_conflict) || AreCodul(status, isc_deadlock) || AreCodul(status, isc_lock_conflict)
+           || AreCodul(status, isc_lock_timeout);
+}
+
 QString MesajEroare(const Firebird::IStatus* status)
 {
     const QString text = TextEroare(status);
+    if (EsteConflict(status))
+        return QStringLiteral("Datele au fost modificate sau sunt folosite chiar acum pe alt calculator, asa ca "
+                              "modificarea nu a fost salvata. Reincercati dupa ce le cititi din nou.\n\n")
+               + text;
+    if (AreCodul(status, isc_network_error) || AreCodul(status, isc_net_read_err) || AreCodul(status, isc_net_write_err)
+        || AreCodul(status, isc_conn_lost) || AreCodul(status, isc_att_shutdown) || AreCodul(status, isc_shutdown))
+        return QStringLiteral("Legatura cu serverul bazei de date s-a pierdut (serverul a fost oprit sau reteaua "
+                              "nu merge), asa ca ultima modificare nu a fost salvata; ce era salvat inainte este "
+                              "pastrat pe server. Dupa ce serverul merge din nou, alegeti \"Configurare\" > "
+                              "\"Conexiune baza de date…\" si apasati \"Ok\" (sau porniti din nou programul).\n\n")
+               + text;
     if (AreCodul(status, isc_io_write_err))
         return QStringLiteral("Baza de date nu a putut fi scrisa pe disc: discul este plin sau nu permite scrierea. "
                               "Modificarea nu a fost salvata; eliberati spatiu pe disc si incercati din nou.\n\n")

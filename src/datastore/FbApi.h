@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EMerovat.h"
+#include "datastore/EConflict.h"
 
 #include <firebird/Interface.h>
 
@@ -31,11 +32,14 @@ int CodSistem(const Firebird::IStatus* status);
 // anything else in Firebird's text.
 QString MesajEroare(const Firebird::IStatus* status);
 
+// Whether the failure is a row held or changed by another connection.
+bool EsteConflict(const Firebird::IStatus* status);
+
 // For the support log: the engine's error codes and its text.
 QString DetaliiEroare(const Firebird::IStatus* status);
 
 // Runs f with a status that throws on failure; a failure comes out as
-// EMerovat carrying MesajEroare and DetaliiEroare.
+// EMerovat (EConflict for a conflict) carrying MesajEroare and DetaliiEroare.
 template <class F>
 auto Apel(F&& f)
 {
@@ -47,6 +51,8 @@ auto Apel(F&& f)
     try {
         return std::forward<F>(f)(&status);
     } catch (const Firebird::FbException& e) {
+        if (EsteConflict(e.getStatus()))
+            throw EConflict(MesajEroare(e.getStatus()), DetaliiEroare(e.getStatus()));
         throw EMerovat(MesajEroare(e.getStatus()), DetaliiEroare(e.getStatus()));
     }
 }

@@ -20,5 +20,5 @@ QString ExpresieCoduri(const QStringList& coduri);
 
 // Makes IX_DATE_LISTA over the fields the list template reaches in the profile,
 // or makes it anew when the template or the profile's links reach other fields.
-// Each change in a committed transaction of its own.
+// Works in Tr when it is active, otherwise commits each change on its own.
 void AsiguraIndexLista(TDm& dm);

@@ -3,6 +3,7 @@
 #include "datastore/Dm.h"
 #include "datastore/GardaTranzactie.h"
 #include "datastore/NumeTabel.h"
+#include "datastore/PasPornire.h"
 
 #include <QStringList>
 #include <functional>
@@ -95,35 +96,30 @@ void EnsureForeignKeys(TDm& dm, const QString& t)
 // index in every per-graduate update, walking all graduates' values of that field.
 void EnsureIndexValori(TDm& dm)
 {
-    TGardaTranzactie garda(dm.Tr);
     const bool exista = ExistaRand(dm.Q2, QStringLiteral(
         "select RDB$INDEX_NAME from RDB$INDICES where RDB$INDEX_NAME = :RDB$INDEX_NAME"),
         {{QStringLiteral("RDB$INDEX_NAME"), QStringLiteral("IX_DATE_VALOARE")}});
     if (!exista)
         Executa(dm.Q2, QStringLiteral("CREATE INDEX IX_DATE_VALOARE ON \"DATE\" (VALOARE_TEXT)"));
-    garda.Commit();
 }
 
 }
 
 void UpgradeSchema(TDm& dm)
 {
-    int versiune = 0;
-    {
-        TGardaTranzactie garda(dm.Tr);
-        dm.Q1.SetSQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
-        dm.Q1.Open();
-        versiune = dm.Q1.FieldByName(QStringLiteral("VERSIUNE")).AsInteger();
-        dm.Q1.Close();
-        garda.Rollback();
-    }
+    // The version is read again under the start-up lock before each step, so
+    // that a step another program ran meanwhile is not run a second time.
     for (const TPasVersiune& pas : PasiVersiune()) {
-        if (versiune >= pas.prag)
-            continue;
-        TGardaTranzactie garda(dm.Tr);
-        for (const QString& sql : pas.instructiuni)
-            Executa(dm.Q1, sql);
-        garda.Commit();
+        PasPornire(dm, [&] {
+            dm.Q1.SetSQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
+            dm.Q1.Open();
+            const int versiune = dm.Q1.FieldByName(QStringLiteral("VERSIUNE")).AsInteger();
+            dm.Q1.Close();
+            if (versiune >= pas.prag)
+                return;
+            for (const QString& sql : pas.instructiuni)
+                Executa(dm.Q1, sql);
+        });
     }
 }
 
@@ -143,11 +139,8 @@ void CreateEntityTables(TDm& dm)
                                EnsureForeignKeys};
     for (const QString& t : tabele) {
         VerificaNumeTabel(t);
-        for (TSubpas subpas : subpasi) {
-            TGardaTranzactie garda(dm.Tr);
-            subpas(dm, t);
-            garda.Commit();
-        }
+        for (TSubpas subpas : subpasi)
+            PasPornire(dm, [&] { subpas(dm, t); });
     }
-    EnsureIndexValori(dm);
+    PasPornire(dm, [&] { EnsureIndexValori(dm); });
 }

@@ -1,5 +1,6 @@
 #include "datastore/ServiciuGbak.h"
 
+#include "datastore/Conexiune.h"
 #include "datastore/FbApi.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <ibase.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Firebird;
 
@@ -20,15 +22,64 @@ QByteArray Bloc(IXpbBuilder* bloc, ThrowStatusWrapper* st)
     return QByteArray(reinterpret_cast<const char*>(bloc->getBuffer(st)), static_cast<int>(bloc->getBufferLength(st)));
 }
 
-QByteArray BlocAtasare(ThrowStatusWrapper* st)
+// The embedded engine's services when server is null, else the server's, as its user.
+QByteArray BlocAtasare(ThrowStatusWrapper* st, const TConexiune* server)
 {
     IXpbBuilder* spb = FbApi::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
-    spb->insertString(st, isc_spb_user_name, "SYSDBA");
-    // Only the engine inside this process, never a server.
-    spb->insertString(st, isc_spb_config, "Providers=Engine12");
+    spb->insertString(st, isc_spb_user_name, server ? server->utilizator.toUtf8().constData() : "SYSDBA");
+    if (server)
+        spb->insertString(st, isc_spb_password, server->parola.toUtf8().constData());
+    spb->insertString(st, isc_spb_config, server ? "Providers=Remote" : "Providers=Engine12");
     const QByteArray bloc = Bloc(spb, st);
     spb->dispose();
     return bloc;
+}
+
+// The service manager, attached as BlocAtasare says; released with its provider.
+class TServiciu {
+public:
+    TServiciu(ThrowStatusWrapper* st, const TConexiune* server) : furnizor_(FbApi::Master()->getDispatcher())
+    {
+        const QByteArray atasare = BlocAtasare(st, server);
+        const QByteArray nume = server ? server->SirServicii().toUtf8() : QByteArrayLiteral("service_mgr");
+        serviciu_ = furnizor_->attachServiceManager(st, nume.constData(), static_cast<unsigned>(atasare.size()),
+                                                    reinterpret_cast<const unsigned char*>(atasare.constData()));
+    }
+    ~TServiciu()
+    {
+        if (serviciu_)
+            serviciu_->release();
+        furnizor_->release();
+    }
+    TServiciu(const TServiciu&) = delete;
+    TServiciu& operator=(const TServiciu&) = delete;
+
+    IService* operator->() const { return serviciu_; }
+    void Detaseaza(ThrowStatusWrapper* st)
+    {
+        serviciu_->detach(st);
+        serviciu_ = nullptr;
+    }
+
+private:
+    IProvider* furnizor_;
+    IService* serviciu_ = nullptr;
+};
+
+// Starts the action that pornire describes on serviciu.
+void Porneste(TServiciu& serviciu, ThrowStatusWrapper* st, const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& pornire)
+{
+    IXpbBuilder* spb = FbApi::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
+    QByteArray start;
+    try {
+        pornire(spb, st);
+        start = Bloc(spb, st);
+    } catch (...) {
+        spb->dispose();
+        throw;
+    }
+    spb->dispose();
+    serviciu->start(st, static_cast<unsigned>(start.size()), reinterpret_cast<const unsigned char*>(start.constData()));
 }
 
 // A piece of the service's answer: the bytes after an item's 2-byte length.
@@ -45,33 +96,11 @@ void Ruleaza(const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& porni
     QStringList erori;
     bool terminat = false;
     FbApi::Apel([&](ThrowStatusWrapper* st) {
-        const QByteArray atasare = BlocAtasare(st);
-        IProvider* furnizor = FbApi::Master()->getDispatcher();
-        IService* serviciu = nullptr;
-        struct Eliberare {
-            IProvider*& furnizor;
-            IService*& serviciu;
-            ~Eliberare()
-            {
-                if (serviciu)
-                    serviciu->release();
-                furnizor->release();
-            }
-        } eliberare{furnizor, serviciu};
-        serviciu = furnizor->attachServiceManager(st, "service_mgr", static_cast<unsigned>(atasare.size()),
-                                                  reinterpret_cast<const unsigned char*>(atasare.constData()));
-        IXpbBuilder* spb = FbApi::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
-        QByteArray start;
-        try {
+        TServiciu serviciu(st, nullptr);
+        Porneste(serviciu, st, [&](IXpbBuilder* spb, ThrowStatusWrapper* st) {
             pornire(spb, st);
             spb->insertTag(st, isc_spb_verbose);
-            start = Bloc(spb, st);
-        } catch (...) {
-            spb->dispose();
-            throw;
-        }
-        spb->dispose();
-        serviciu->start(st, static_cast<unsigned>(start.size()), reinterpret_cast<const unsigned char*>(start.constData()));
+        });
 
         const unsigned char cerere[] = {isc_info_svc_line, isc_info_svc_stdin};
         const unsigned char raspunsGol[] = {isc_info_svc_line, 0, 0};
@@ -106,8 +135,7 @@ void Ruleaza(const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& porni
             }
             gata = iesireGoala && !cereIntrare;
         }
-        serviciu->detach(st);
-        serviciu = nullptr;
+        serviciu.Detaseaza(st);
     });
     if (!terminat)
         throw EMerovat(erori.isEmpty() ? QStringLiteral("Serviciul de copiere s-a oprit inainte de sfarsit.")
@@ -127,6 +155,48 @@ void Salveaza(const QString& baza, const QString& fisier, const Linie& linie)
             spb->insertString(st, isc_spb_bkp_file, Cale(fisier).constData());
         },
         "closing file, committing, and finishing", linie);
+}
+
+void SalveazaDePeServer(const TConexiune& server, const QString& fisier)
+{
+    QFile iesire(fisier);
+    if (!iesire.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EMerovat(QStringLiteral("Fisierul \"%1\" nu poate fi scris: %2")
+                           .arg(QDir::toNativeSeparators(fisier), iesire.errorString()));
+    FbApi::Apel([&](ThrowStatusWrapper* st) {
+        TServiciu serviciu(st, &server);
+        Porneste(serviciu, st, [&](IXpbBuilder* spb, ThrowStatusWrapper* st) {
+            spb->insertTag(st, isc_action_svc_backup);
+            spb->insertString(st, isc_spb_dbname, server.cale.toUtf8().constData());
+            // The backup comes through the service's output, written here into the file.
+            spb->insertString(st, isc_spb_bkp_file, "stdout");
+        });
+        const unsigned char cerere[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> raspuns(65535);
+        for (bool gata = false; !gata;) {
+            serviciu->query(st, 0, nullptr, sizeof cerere, cerere, static_cast<unsigned>(raspuns.size()), raspuns.data());
+            bool maiSunt = false;
+            int primite = 0;
+            for (const unsigned char* p = raspuns.data(); p < raspuns.data() + raspuns.size() && *p != isc_info_end;) {
+                const unsigned char element = *p++;
+                if (element == isc_info_svc_to_eof) {
+                    primite = Lungime(p);
+                    if (iesire.write(reinterpret_cast<const char*>(p + 2), primite) != primite)
+                        throw EMerovat(QStringLiteral("Fisierul \"%1\" nu poate fi scris: %2")
+                                           .arg(QDir::toNativeSeparators(fisier), iesire.errorString()));
+                    p += 2 + primite;
+                } else if (element == isc_info_truncated || element == isc_info_data_not_ready) {
+                    maiSunt = true;
+                } else {
+                    break;
+                }
+            }
+            gata = primite == 0 && !maiSunt;
+        }
+        serviciu.Detaseaza(st);
+    });
+    if (!iesire.flush() || iesire.size() == 0)
+        throw EMerovat(QStringLiteral("Serverul nu a trimis nimic din copia de siguranta."));
 }
 
 void Restaureaza(const QString& fisier, const QString& baza, Indecsi indecsi, const Linie& linie)

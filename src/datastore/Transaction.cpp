@@ -24,8 +24,13 @@ void TTransaction::StartTransaction()
         throw EMerovat(QStringLiteral("Tranzactia este deja activa."));
     if (!db_.Connected())
         throw EMerovat(QStringLiteral("Nu exista conexiune la baza de date."));
+    // The engine's default (a snapshot that writes and waits for a row another
+    // connection holds), but waiting at most AsteptareBlocare seconds: another
+    // workstation's transaction never stops this one for longer.
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_concurrency, isc_tpb_write, isc_tpb_wait,
+                                        isc_tpb_lock_timeout, 1, AsteptareBlocare};
     tranzactie_ = FbApi::Apel([&](ThrowStatusWrapper* st) {
-        return db_.Atasare()->startTransaction(st, 0, nullptr);
+        return db_.Atasare()->startTransaction(st, sizeof tpb, tpb);
     });
 }
 

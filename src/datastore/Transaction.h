@@ -5,9 +5,12 @@
 class TDatabase;
 
 // The one explicit transaction of the connection: started and ended by each
-// operation, with the engine's default isolation.
+// operation, with the engine's default isolation and a bounded wait for rows
+// that another connection holds.
 class TTransaction {
 public:
+    static constexpr unsigned char AsteptareBlocare = 10;  // seconds
+
     explicit TTransaction(TDatabase& db);
     ~TTransaction();
     TTransaction(const TTransaction&) = delete;

@@ -32,9 +32,22 @@ void TAdaugaElev::ElevNou()
 void TAdaugaElev::IncarcaElev(int idElev)
 {
     IdElev = idElev;
+    RetineStarea(elevi, idElev);
     Editor->Incarca(idElev, -1, elevi);
     Scoala->Incarca(dm_);
     Scoala->Alege(dm_.InregistrareLegata(idElev, scoala));
+}
+
+void TAdaugaElev::Reincarca()
+{
+    RetineStarea(elevi, IdElev);
+    Editor->ReincarcaValori();
+    Scoala->Alege(dm_.InregistrareLegata(IdElev, scoala));
+}
+
+QString TAdaugaElev::CeSaSchimbat(bool sters) const
+{
+    return sters ? QStringLiteral("Elevul a fost sters") : QStringLiteral("Elevul a fost modificat");
 }
 
 void TAdaugaElev::Scrie()

@@ -18,6 +18,8 @@ public:
 
 protected:
     void Scrie() override;
+    void Reincarca() override;
+    QString CeSaSchimbat(bool sters) const override;
     void showEvent(QShowEvent* event) override;
 
 private:

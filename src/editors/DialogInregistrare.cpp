@@ -3,6 +3,7 @@
 #include "app/AsezareFerestre.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
+#include "datastore/EConflict.h"
 #include "datastore/GardaTranzactie.h"
 #include "datastore/NumeTabel.h"
 #include "editors/EditorGenericComplex.h"
@@ -58,10 +59,55 @@ void TDialogInregistrare::Ok()
 {
     if (!Editor->PotSalva())
         return;
-    TGardaTranzactie garda(dm_.Tr);
-    Scrie();
-    garda.Commit();
+    bool modificat = false;
+    {
+        // Nothing of a refused save stays written, and no row stays locked while a message is shown.
+        TGardaTranzactie garda(dm_.Tr);
+        try {
+            const TSchimbare schimbare = idStare_ < 0 ? TSchimbare::Niciuna
+                                                      : BlocheazaInregistrarea(dm_, tabelStare_, idStare_, stare_);
+            if (schimbare == TSchimbare::Stearsa)
+                throw EMerovat(CeSaSchimbat(true)
+                               + QStringLiteral(" intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat. "
+                                                "Inchideti fereastra cu \"Renunt\"."));
+            modificat = schimbare == TSchimbare::Modificata;
+            if (!modificat) {
+                Scrie();
+                garda.Commit();
+            }
+        } catch (const EConflict&) {
+            modificat = true;
+        }
+    }
+    if (modificat) {
+        LaModificareStraina();
+        return;
+    }
     accept();
+}
+
+void TDialogInregistrare::RetineStarea(const QString& tabel, int id)
+{
+    tabelStare_ = tabel;
+    idStare_ = id;
+    stare_ = id < 0 ? TStareInregistrare() : StareInregistrare(dm_, tabel, id);
+}
+
+void TDialogInregistrare::LaModificareStraina()
+{
+    if (Mesaje::Confirmare(CeSaSchimbat(false)
+                           + QStringLiteral(" intre timp pe alt calculator, asa ca ce ati scris nu a fost salvat.\n\n"
+                                            "Doriti sa cititi din nou datele, asa cum sunt acum? Da: ce ati scris aici "
+                                            "se pierde. Nu: fereastra ramane cu ce ati scris, iar la \"Ok\" acestea "
+                                            "inlocuiesc modificarile facute pe celalalt calculator.")))
+        Reincarca();
+    else
+        stare_ = StareInregistrare(dm_, tabelStare_, idStare_);
+}
+
+QString TDialogInregistrare::CeSaSchimbat(bool sters) const
+{
+    return sters ? QStringLiteral("Inregistrarea a fost stearsa") : QStringLiteral("Inregistrarea a fost modificata");
 }
 
 int TDialogInregistrare::InsereazaInregistrare(const QString& tabel, const QString& sqlInsert)

@@ -12,7 +12,14 @@ void TEditeaza::RandNou() { Editor->Incarca(-1, -1, Tabel); }
 void TEditeaza::IncarcaRand(int idRand)
 {
     IdRand = idRand;
+    RetineStarea(Tabel, idRand);
     Editor->Incarca(-1, idRand, Tabel);
+}
+
+void TEditeaza::Reincarca()
+{
+    RetineStarea(Tabel, IdRand);
+    Editor->ReincarcaValori();
 }
 
 void TEditeaza::Scrie()

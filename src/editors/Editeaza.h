@@ -16,4 +16,5 @@ public:
 
 protected:
     void Scrie() override;
+    void Reincarca() override;
 };

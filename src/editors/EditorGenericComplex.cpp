@@ -48,6 +48,14 @@ TEditorGeneric* TEditorGenericComplex::CreeazaEditor(const QString& tipDeDate)
     throw EMerovat(QStringLiteral("Nu stiu afisa tipul de date %1").arg(tipDeDate));
 }
 
+void TEditorGenericComplex::ReincarcaValori()
+{
+    TGardaTranzactie garda(dm_.Tr);
+    for (TEditorGeneric* e : Editoare)
+        e->Incarca(e->CodFormular, e->CodPagina, e->CodCamp, e->AsociatCu, e->IdElev, e->IdEntitate);
+    garda.Rollback();
+}
+
 void TEditorGenericComplex::Incarca(int idElev, int idEntitate, const QString& asociatCu)
 {
     struct Curatare {

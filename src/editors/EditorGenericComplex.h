@@ -22,6 +22,8 @@ public:
 
     // Builds the screen and loads every value; idElev / idEntitate -1 for a new record.
     void Incarca(int idElev, int idEntitate, const QString& asociatCu);
+    // Reads every editor's value again from the database (another workstation changed them).
+    void ReincarcaValori();
     void LaAfisare();
     bool PotSalva();
     // Writes every value; Tr must be active (the dialog brackets the save).

@@ -1,4 +1,5 @@
-// Work done in a process of its own, for the tests that kill it or fill its disk.
+// Work done in a process of its own, for the tests that kill it, fill its disk
+// or run it beside another workstation.
 //   merovat_lucru_intrerupt import <program folder> <rows>
 //       imports the first rows of the 2,000-row workbook;
 //   merovat_lucru_intrerupt salvari <program folder> <first> <count>
@@ -6,9 +7,18 @@
 //   merovat_lucru_intrerupt disc_plin <program folder> <graduate>
 //       types a new graduate into "Adauga elev" and presses "Ok" while no file
 //       may grow past its first 16 KB (as on a full disk), then again after.
-// All start the data module over the folder as the program does. The first two
-// print the number of rows or graduates committed so far after each commit; the
-// third prints every message shown and what the dialog holds after each "Ok".
+//   merovat_lucru_intrerupt porneste <program folder>
+//       the data module's whole start-up, then "pornit";
+//   merovat_lucru_intrerupt modifica <program folder> <id> <count> <tag>
+//       count times: opens graduate id in its dialog, types the name <tag><k>
+//       and presses "Ok"; prints "salvat <tag><k>", or "conflict <tag><k>"
+//       when another workstation changed the graduate meanwhile.
+// All start the data module over the folder as the program does, or over the
+// server database given first with --baza SERVER/PORT:CALE (user and password
+// from ISC_USER and ISC_PASSWORD, as for the program). Import and saves print
+// the number of rows or graduates committed so far after each commit;
+// disc_plin prints every message shown and what the dialog holds after each "Ok".
+#include "app/ArgumentBaza.h"
 #include "common/EMerovat.h"
 #include "common/Mesaje.h"
 #include "datastore/Dm.h"
@@ -18,6 +28,7 @@
 #include "import/ImportElevi.h"
 #include "support/CompletareDialog.h"
 #include "support/ElevNumerotat.h"
+#include "support/MesajeTest.h"
 #include "support/Registru2000.h"
 
 #include <QApplication>
@@ -70,6 +81,24 @@ void Salveaza(TDm& dm, int primul, int numar)
         if (dialog.result() != QDialog::Accepted)
             throw EMerovat(QStringLiteral("Elevul %1 nu a fost salvat.").arg(i));
         Raporteaza(i + 1 - primul);
+    }
+}
+
+void Modifica(TDm& dm, int id, int numar, const QString& eticheta)
+{
+    for (int k = 0; k < numar; ++k) {
+        TMesajeTest mesaje;
+        TAdaugaElev dialog(dm);
+        dialog.IncarcaElev(id);
+        const QString nume = eticheta + QString::number(k);
+        CompletareDialog::Scrie(dialog, "C_NUME", nume);
+        dialog.Ok();
+        const bool modificat = mesaje.aratate.size() == 1
+                               && mesaje.aratate.first().startsWith(QLatin1String("Elevul a fost modificat"));
+        if (dialog.result() != QDialog::Accepted && !modificat)
+            throw EMerovat(QStringLiteral("Salvare nereusita: ") + mesaje.aratate.join(QLatin1Char('|')));
+        std::printf("%s %s\n", modificat ? "conflict" : "salvat", nume.toUtf8().constData());
+        std::fflush(stdout);
     }
 }
 
@@ -129,14 +158,21 @@ void OkPeDiscPlin(TDm& dm, int i)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicatie(argc, argv);
-    const QStringList argumente = aplicatie.arguments();
     try {
+        const std::optional<TConexiune> baza = ScoateArgumentBaza(argc, argv);
+        QApplication aplicatie(argc, argv);
+        const QStringList argumente = aplicatie.arguments();
         if (argumente.size() < 3)
             return 64;
         TDm dm(argumente[2]);
+        if (baza)
+            dm.Conexiune = *baza;
         dm.DataModuleCreate();
-        if (argumente[1] == QLatin1String("import") && argumente.size() == 4)
+        if (argumente[1] == QLatin1String("porneste") && argumente.size() == 3)
+            std::printf("pornit\n");
+        else if (argumente[1] == QLatin1String("modifica") && argumente.size() == 6)
+            Modifica(dm, argumente[3].toInt(), argumente[4].toInt(), argumente[5]);
+        else if (argumente[1] == QLatin1String("import") && argumente.size() == 4)
             Importa(dm, argumente[3].toInt());
         else if (argumente[1] == QLatin1String("salvari") && argumente.size() == 5)
             Salveaza(dm, argumente[3].toInt(), argumente[4].toInt());

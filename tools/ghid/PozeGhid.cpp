@@ -14,6 +14,7 @@
 #include "common/SetariUtilizator.h"
 #include "datastore/Dm.h"
 #include "app/DespreAplicatie.h"
+#include "app/DialogConexiune.h"
 #include "app/ListaElevi.h"
 #include "app/MerovatMain.h"
 #include "app/TraducereQt.h"
@@ -352,6 +353,16 @@ void Ruleaza(const QString& dosarImagini, const QString& registru, const QDir& l
     {
         TDespreAplicatie despre(dm->CaleBazaDeLucru(), &principala);
         fotograf.Fotografiaza(&despre, QStringLiteral("despre"));
+    }
+    {
+        // Filled in as the network's administrator would tell the secretary; not tried.
+        TDialogConexiune conexiune(*dm, &principala);
+        conexiune.PeServer->setChecked(true);
+        conexiune.Server->setText(QStringLiteral("192.168.1.10"));
+        conexiune.Cale->setText(QStringLiteral("merovat"));
+        conexiune.Utilizator->setText(QStringLiteral("SECRETARIAT"));
+        conexiune.Parola->setText(QStringLiteral("parola"));
+        fotograf.Fotografiaza(&conexiune, QStringLiteral("conexiune"));
     }
     Mesaje::SetImplementare(nullptr);
     std::printf("%lld pictures in %s\n", static_cast<long long>(fotograf.Facute().size()),

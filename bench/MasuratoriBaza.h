@@ -1,0 +1,18 @@
+#pragma once
+
+#include "datastore/Dm.h"
+
+#include <benchmark/benchmark.h>
+
+// The measurements of the data store that run the same on the embedded engine
+// and over a server.
+namespace MasuratoriBaza {
+
+// What the student list does: every graduate named with ListaCampuriElev.
+void NumireTotiElevii(benchmark::State& state, TDm& dm, int numarElevi);
+
+// What filling one certificate costs: all 79 fields of one graduate, read
+// afresh at every iteration.
+void Rezolva79Campuri(benchmark::State& state, TDm& dm, int idElev);
+
+}

@@ -1,0 +1,61 @@
+#include "datastore/ConexiuneSalvata.h"
+
+#include "common/EMerovat.h"
+#include "common/SetariUtilizator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString grup = QStringLiteral("2006/Comun/Conexiune");
+
+}
+
+namespace ConexiuneSalvata {
+
+QString FisierParola()
+{
+    const QFileInfo setari(SetariUtilizator().fileName());
+    return setari.absolutePath() + QLatin1Char('/') + setari.completeBaseName() + QStringLiteral(".parola");
+}
+
+TConexiune Citeste()
+{
+    QSettings setari = SetariUtilizator();
+    setari.beginGroup(grup);
+    TConexiune c;
+    c.server = setari.value(QStringLiteral("Server"), false).toBool();
+    c.gazda = setari.value(QStringLiteral("Gazda")).toString();
+    c.port = setari.value(QStringLiteral("Port"), TConexiune::PortImplicit).toInt();
+    c.cale = setari.value(QStringLiteral("Cale")).toString();
+    c.utilizator = setari.value(QStringLiteral("Utilizator")).toString();
+    QFile fisier(FisierParola());
+    if (fisier.open(QIODevice::ReadOnly))
+        c.parola = QString::fromUtf8(fisier.readAll());
+    return c;
+}
+
+void Salveaza(const TConexiune& c)
+{
+    const QString cale = FisierParola();
+    QDir().mkpath(QFileInfo(cale).absolutePath());
+    // Made with the owner's rights only before the password is written into it.
+    QSaveFile fisier(cale);
+    if (!fisier.open(QIODevice::WriteOnly)
+        || !fisier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || fisier.write(c.parola.toUtf8()) < 0 || !fisier.commit())
+        throw EMerovat(QStringLiteral("Parola serverului nu a putut fi pastrata in fisierul \"%1\": %2. "
+                                      "Conexiunea nu a fost schimbata.")
+                           .arg(QDir::toNativeSeparators(cale), fisier.errorString()));
+    QSettings setari = SetariUtilizator();
+    setari.beginGroup(grup);
+    setari.setValue(QStringLiteral("Server"), c.server);
+    setari.setValue(QStringLiteral("Gazda"), c.gazda);
+    setari.setValue(QStringLiteral("Port"), c.port);
+    setari.setValue(QStringLiteral("Cale"), c.cale);
+    setari.setValue(QStringLiteral("Utilizator"), c.utilizator);
+}
+
+}
