@@ -6,10 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVAT_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)"
-./scripts/cups-pdf.sh
-export QT_QPA_PLATFORM=offscreen
 # intercept_tls_get_addr=0: the leak check's thread tracer of this compiler's
 # runtime can crash ("Tracer caught signal 11") on the dynamic thread-local
 # blocks of libraries loaded at run time (the Firebird engine, Qt's plugins);
@@ -17,6 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen
+# The build runs the instrumented guide's picture tool, under the same options.
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVAT_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+./scripts/cups-pdf.sh
 if ctest --test-dir build-asan --output-on-failure -j"$(nproc)"; then
   exit 0
 fi
