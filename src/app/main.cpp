@@ -12,6 +12,7 @@
 #include "datastore/Dm.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QFont>
 #include <cstdio>
 
@@ -33,6 +34,12 @@ int main(int argc, char* argv[])
     QApplication aplicatie(argc, argv);
     // Arial (Liberation Sans on Linux) measures as the printed forms do.
     aplicatie.setFont(QFont(QStringLiteral("Arial"), 9));
+    // The program's icon (the package's menu entry draws the same one) on every window.
+    QIcon icoana;
+    for (const int marime : {16, 32, 64, 256})
+        icoana.addFile(QStringLiteral(":/icoane/merovat-%1.png").arg(marime));
+    aplicatie.setWindowIcon(icoana);
+    aplicatie.setDesktopFileName(QStringLiteral("merovat"));
     TMesajeQt mesaje;
     Mesaje::SetImplementare(&mesaje);
     // Qt's own buttons, menus and file dialogs in Romanian; every message also in the support log.
