@@ -1,7 +1,6 @@
 #include "datastore/IndexLista.h"
 
 #include "datastore/Dm.h"
-#include "datastore/GardaTranzactie.h"
 #include "datastore/Valori.h"
 #include "datastore/ValoriCitite.h"
 #include "profile/RegistruProfil.h"
@@ -15,14 +14,6 @@ QString Literal(const QString& text)
     QString dublat = text;
     dublat.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + dublat + QLatin1Char('\'');
-}
-
-void Executa(TDm& dm, const QString& sql)
-{
-    TGardaTranzactie garda(dm.Tr);
-    dm.Q2.SetSQL(sql);
-    dm.Q2.ExecSQL();
-    garda.Commit();
 }
 
 }
@@ -43,24 +34,19 @@ void AsiguraIndexLista(TDm& dm)
     const QString sablon = ProfilInregistrat()->ListaCampuriElev();
     const QString expresie
         = QStringLiteral("(%1)").arg(ExpresieCoduri(TValoriCitite(dm).CoduriAtinse(ReferinteSablon(sablon))));
-    bool exista = false;
-    QString existenta;
-    {
-        TGardaTranzactie garda(dm.Tr);
-        const TInchidereQuery inchidere(dm.Q2);
-        dm.Q2.SetSQL(QStringLiteral("select cast(RDB$EXPRESSION_SOURCE as varchar(4000)) as SURSA from RDB$INDICES "
-                                    "where RDB$INDEX_NAME = :NUME"));
-        dm.Q2.SetParam(QStringLiteral("NUME"), numeIndex);
-        dm.Q2.Open();
-        exista = !dm.Q2.Eof();
-        if (exista)
-            existenta = dm.Q2.FieldByName(QStringLiteral("SURSA")).AsString().trimmed();
-        dm.Q2.Close();
-        garda.Rollback();
-    }
+    dm.Q2.SetSQL(QStringLiteral("select cast(RDB$EXPRESSION_SOURCE as varchar(4000)) as SURSA from RDB$INDICES "
+                                "where RDB$INDEX_NAME = :NUME"));
+    dm.Q2.SetParam(QStringLiteral("NUME"), numeIndex);
+    dm.Q2.Open();
+    const bool exista = !dm.Q2.Eof();
+    const QString existenta = exista ? dm.Q2.FieldByName(QStringLiteral("SURSA")).AsString().trimmed() : QString();
+    dm.Q2.Close();
     if (exista && existenta == expresie)
         return;
-    if (exista)
-        Executa(dm, QStringLiteral("DROP INDEX ") + numeIndex);
-    Executa(dm, QStringLiteral("CREATE INDEX %1 ON \"DATE\" COMPUTED BY %2").arg(numeIndex, expresie));
+    if (exista) {
+        dm.Q2.SetSQL(QStringLiteral("DROP INDEX ") + numeIndex);
+        dm.Q2.ExecSQL();
+    }
+    dm.Q2.SetSQL(QStringLiteral("CREATE INDEX %1 ON \"DATE\" COMPUTED BY %2").arg(numeIndex, expresie));
+    dm.Q2.ExecSQL();
 }

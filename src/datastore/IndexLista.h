@@ -20,5 +20,5 @@ QString ExpresieCoduri(const QStringList& coduri);
 
 // Makes IX_DATE_LISTA over the fields the list template reaches in the profile,
 // or makes it anew when the template or the profile's links reach other fields.
-// Works in Tr when it is active, otherwise commits each change on its own.
+// A start-up step: works inside Tr, which the caller commits.
 void AsiguraIndexLista(TDm& dm);
