@@ -12,6 +12,7 @@
 #include "app/ComenziCopii.h"
 #include "common/JurnalMesaje.h"
 #include "common/SetariUtilizator.h"
+#include "datastore/CopieSiguranta.h"
 #include "datastore/Dm.h"
 #include "app/DespreAplicatie.h"
 #include "app/DialogConexiune.h"
@@ -322,14 +323,16 @@ void Ruleaza(const QString& dosarImagini, const QString& registru, const QDir& l
     fotograf.FotografiazaModal(QStringLiteral("tiparire-selectie"), [&] { lista.TiparesteSelectia(); });
 
     // "Copie de siguranta…" and "Restaureaza…" as the menu runs them: the backup
-    // goes to the "stick" under the name the file dialog proposes (the dialog is
-    // photographed), is written and checked; the restore takes it, and its
-    // confirmation is photographed and answered No.
+    // goes to the "stick" under a name of the form the file dialog proposes, but
+    // of a fixed day and hour, so that the pictures showing it (the dialog, the
+    // message) do not change with the clock; it is written and checked; the
+    // restore takes it, and its confirmation is photographed and answered No.
     const QString stick = lucru.filePath(QStringLiteral("stick"));
     lucru.mkpath(stick);
     SetariUtilizator().setValue(QStringLiteral("2006/Comun/DosarCopii"), stick);
     QTimer::singleShot(0, [&] {
         if (auto* alegere = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            alegere->selectFile(CopieSiguranta::NumeImplicit(QDateTime(QDate(2026, 6, 20), QTime(10, 0))));
             fotograf.Fotografiaza(alegere, QStringLiteral("copie-fisier"));
             static_cast<QDialog*>(alegere)->accept();  // QFileDialog::accept, which takes the file
         }
