@@ -3,6 +3,7 @@
 #include "datastore/Dm.h"
 
 #include <benchmark/benchmark.h>
+#include <vector>
 
 // The measurements of the data store that run the same on the embedded engine
 // and over a server.
@@ -14,5 +15,9 @@ void NumireTotiElevii(benchmark::State& state, TDm& dm, int numarElevi);
 // What filling one certificate costs: all 79 fields of one graduate, read
 // afresh at every iteration.
 void Rezolva79Campuri(benchmark::State& state, TDm& dm, int idElev);
+// One such filling, its time in milliseconds.
+double CronometreazaRezolvarea(TDm& dm, int idElev);
+
+double Mediana(std::vector<double> valori);
 
 }

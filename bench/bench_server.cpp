@@ -18,7 +18,8 @@
 
 namespace {
 
-// The filled database made through the embedded engine, then served.
+// The filled database made through the embedded engine, then served; the
+// embedded original stays open beside it for the paired measurement.
 struct TBazaServer {
     TBazaPlina plina;
     TServerFirebird server;
@@ -32,6 +33,7 @@ struct TBazaServer {
         QFile::setPermissions(cale, QFile::ReadOwner | QFile::WriteOwner);
         dm->Conexiune = server.Conexiune(QStringLiteral("plina"));
         dm->DataModuleCreate();
+        plina.dm = plina.dosar.Pornit();
     }
 };
 
@@ -52,6 +54,25 @@ void BM_ServerRezolva79Campuri(benchmark::State& state)
     MasuratoriBaza::Rezolva79Campuri(state, *Baza().dm, Baza().plina.primulElev + Baza().plina.numarElevi / 2);
 }
 BENCHMARK(BM_ServerRezolva79Campuri)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same filling on the embedded engine and over the server one after the
+// other at every iteration, so that both meet the machine in the same state;
+// the counters are the two medians and the server's median over the embedded one.
+void BM_Rezolva79CampuriServerFataDeLocal(benchmark::State& state)
+{
+    TBazaServer& baza = Baza();
+    const int elev = baza.plina.primulElev + baza.plina.numarElevi / 2;
+    std::vector<double> local, server;
+    for (auto _ : state) {
+        local.push_back(MasuratoriBaza::CronometreazaRezolvarea(*baza.plina.dm, elev));
+        server.push_back(MasuratoriBaza::CronometreazaRezolvarea(*baza.dm, elev));
+    }
+    const double medianaLocal = MasuratoriBaza::Mediana(local);
+    state.counters["local_ms"] = medianaLocal;
+    state.counters["server_ms"] = MasuratoriBaza::Mediana(server);
+    state.counters["raport"] = medianaLocal > 0 ? MasuratoriBaza::Mediana(server) / medianaLocal : 0;
+}
+BENCHMARK(BM_Rezolva79CampuriServerFataDeLocal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
 
 // 20 saves of a graduate through its dialog while a second process saves
 // another graduate 20 times; the counter "mediana_ms" is the median save.
@@ -102,8 +123,7 @@ void BM_Server20SalvariDinDouaProcese(benchmark::State& state)
         if (altul.exitCode() != 0)
             state.SkipWithError("the other process failed");
     }
-    std::sort(durate.begin(), durate.end());
-    state.counters["mediana_ms"] = durate.empty() ? 0 : durate[durate.size() / 2];
+    state.counters["mediana_ms"] = MasuratoriBaza::Mediana(durate);
 }
 BENCHMARK(BM_Server20SalvariDinDouaProcese)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -2,6 +2,7 @@
 #include "datastore/GardaTranzactie.h"
 #include "datastore/IndexLista.h"
 #include "datastore/NumeElevi.h"
+#include "datastore/ValoriCitite.h"
 #include "profile/RegistruProfil.h"
 #include "support/BazaTest.h"
 
@@ -222,4 +223,47 @@ TEST_F(ValoriTest, TheStartKeepsTheListIndexOverTheTemplatesFieldsAndItsExpressi
     EXPECT_EQ(Intreg(*dm, "select count(*) as R from \"DATE\" where (" + ExpresieCoduri({"C_O'NEIL", "C_CNP"})
                               + ") in ('C_O''NEIL')"),
               1);
+}
+
+TEST_F(ValoriTest, AProfileLineChangedOnAnotherConnectionIsHonouredAtTheNextReading)
+{
+    // Another workstation: a second connection to the same database.
+    const std::unique_ptr<TDm> alta = dosar.Deschis();
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "POPESCU ION");
+    ScrieValoare(*dm, "FATA", "D_NUME", "ELEVI", elev, "Popescu Ion");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "POPESCU ION");
+    Executa(*alta, "update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'NU' where COD_PAGINA = 'FATA' and COD_CAMP = 'D_NUME'");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "Popescu Ion");
+    Executa(*alta, "delete from PROFIL_DIPLOMA where COD_PAGINA = 'FATA' and COD_CAMP = 'D_NUME'");
+    EXPECT_EQ(Valoare("FATA", "D_NUME"), "");
+
+    // A profile kept without any school line, then given one: the graduate's
+    // rows are read again for the link the new line follows.
+    ScrieValoare(*dm, "FATA", "C_SCOALA_PROVENIENTA_L1", "SCOALA", scoala, "Liceul Tehnologic Nr. 1");
+    dm->LegaElev(elev, "SCOALA", scoala);
+    Executa(*dm, "update PROFIL_DIPLOMA set ASOCIAT_CU = 'ELEVI' where ASOCIAT_CU = 'SCOALA'");
+    EXPECT_EQ(Valoare("FATA", "C_SCOALA_PROVENIENTA_L1"), "");
+    Executa(*alta, "update PROFIL_DIPLOMA set ASOCIAT_CU = 'SCOALA' where COD_CAMP = 'C_SCOALA_PROVENIENTA_L1'");
+    EXPECT_EQ(Valoare("FATA", "C_SCOALA_PROVENIENTA_L1"), "Liceul Tehnologic Nr. 1");
+}
+
+TEST_F(ValoriTest, AGraduateLinkedToTwoSchoolsForDifferentFieldsReadsEachInOnePieceOfWork)
+{
+    const int alta = AdaugaInregistrare(*dm, "SCOALA");
+    ScrieValoare(*dm, "FATA", "C_SCOALA_PROVENIENTA_L1", "SCOALA", scoala, "Liceul Tehnologic Nr. 1");
+    ScrieValoare(*dm, "FATA", "D_SCOALA_ORGANIZATOARE", "SCOALA", scoala, "Nu aceasta");
+    ScrieValoare(*dm, "FATA", "D_SCOALA_ORGANIZATOARE", "SCOALA", alta, "Scoala Profesionala Arad");
+    dm->LegaElev(elev, "SCOALA", scoala);
+    Executa(*dm, QStringLiteral("update \"DATE\" set IDF_SCOALA = %1 where ID_ELEVI = %2 and COD_PAGINA = 'FATA' "
+                                "and COD_CAMP = 'D_SCOALA_ORGANIZATOARE'").arg(alta).arg(elev));
+    ScrieValoare(*dm, "FATA", "C_NUME", "ELEVI", elev, "ION");
+    for (int tura = 0; tura < 2; ++tura) {  // with the profile read, then with the profile kept
+        TValoriCitite valori(*dm);
+        const TInregistrare inreg{"ELEVI", elev};
+        EXPECT_EQ(valori.Valoare({"Merovat", "FATA", "C_NUME"}, inreg), "ION");
+        EXPECT_EQ(valori.Valoare({"Merovat", "FATA", "C_SCOALA_PROVENIENTA_L1"}, inreg), "Liceul Tehnologic Nr. 1");
+        EXPECT_EQ(valori.Valoare({"Merovat", "FATA", "D_SCOALA_ORGANIZATOARE"}, inreg), "Scoala Profesionala Arad");
+        EXPECT_EQ(valori.Valoare({"Merovat", "FATA", "C_NUME"}, {"ELEVI", AdaugaInregistrare(*dm, "ELEVI")}), "");
+    }
+    EXPECT_FALSE(dm->Tr.InTransaction());
 }

@@ -135,6 +135,7 @@ void TDm::Reconecteaza(const TConexiune& conexiune)
 
 void TDm::PregatesteBaza()
 {
+    ProfilMemorat.reset();
     try {
         UpgradeSchema(*this);
         PasPornire(*this, [this] { SyncTabele(*this); });

@@ -8,7 +8,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class TProfilCitit;
 
 // The data module: the one connection Db, the one transaction Tr and the query
 // objects Q1..Q6, all bound to Db and Tr, for the whole run. GetValoare and
@@ -28,6 +31,9 @@ public:
     // Where the database is: the working file of this computer (the default)
     // or a database of a Firebird server.
     TConexiune Conexiune;
+    // The profile as last read for value resolution, with the mark that tells
+    // whether it is still the database's (dropped whenever a database is opened).
+    std::shared_ptr<const TProfilCitit> ProfilMemorat;
 
     // Start-up: splash, locating or creating the working database, opening it,
     // the schema ladder, the entity tables and the profile synchronisation.

@@ -15,41 +15,45 @@ constexpr int lungimeMaximaLant = 32;
 
 }
 
-TValoriCitite::TValoriCitite(TDm& dm) : dm_(dm)
+TValoriCitite::TValoriCitite(TDm& dm) : dm_(dm) {}
+
+void TValoriCitite::AlegeProfil(const std::optional<TProfilCitit::TMarca>& marcaBazei) const
 {
-    TGardaTranzactie garda(dm_.Tr);
-    const TInchidereQuery inchidere(dm_.Q1);
-    dm_.Q1.SetSQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, ONOREZ_SIMILAR, SIMILAR_CU, ASOCIAT_CU, "
-                                 "TIP_DE_DATE FROM PROFIL_DIPLOMA"));
-    for (dm_.Q1.Open(); !dm_.Q1.Eof(); dm_.Q1.Next()) {
-        const TReferinta r{dm_.Q1.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
-                           dm_.Q1.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
-                           dm_.Q1.FieldByName(QStringLiteral("COD_CAMP")).AsString()};
-        const TLinie linie{dm_.Q1.FieldByName(QStringLiteral("ONOREZ_SIMILAR")).AsString(),
-                           dm_.Q1.FieldByName(QStringLiteral("SIMILAR_CU")).AsString(),
-                           dm_.Q1.FieldByName(QStringLiteral("ASOCIAT_CU")).AsString(),
-                           dm_.Q1.FieldByName(QStringLiteral("TIP_DE_DATE")).AsString()};
-        profil_.insert(Cheie(r), linie);
-        if (linie.proprietar != tabelElevi && !tabeleLegate_.contains(linie.proprietar))
-            tabeleLegate_ << linie.proprietar;
-    }
-    dm_.Q1.Close();
-    garda.Rollback();
+    if (dm_.ProfilMemorat && marcaBazei && *marcaBazei == dm_.ProfilMemorat->Marca())
+        profil_ = dm_.ProfilMemorat;
+    else
+        profil_ = dm_.ProfilMemorat = TProfilCitit::Citeste(dm_);
 }
 
-QString TValoriCitite::Cheie(const TReferinta& r) { return r.formular + QChar(1) + r.pagina + QChar(1) + r.camp; }
+const TProfilCitit& TValoriCitite::Profil() const
+{
+    if (profil_)
+        return *profil_;
+    std::optional<TProfilCitit::TMarca> marca;
+    if (dm_.ProfilMemorat) {
+        TGardaTranzactie garda(dm_.Tr);
+        const TInchidereQuery inchidere(dm_.Q1);
+        dm_.Q1.SetSQL(QStringLiteral("SELECT P_RANDURI, P_SUMA, P_MAXIM FROM %1 P").arg(TProfilCitit::SqlMarca()));
+        dm_.Q1.Open();
+        marca = TProfilCitit::MarcaDin(dm_.Q1);
+        dm_.Q1.Close();
+        garda.Rollback();
+    }
+    AlegeProfil(marca);
+    return *profil_;
+}
 
 QString TValoriCitite::CheieRand(const TQuery& q)
 {
-    return Cheie({q.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
-                  q.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
-                  q.FieldByName(QStringLiteral("COD_CAMP")).AsString()});
+    return TProfilCitit::Cheie({q.FieldByName(QStringLiteral("COD_FORMULAR")).AsString(),
+                                q.FieldByName(QStringLiteral("COD_PAGINA")).AsString(),
+                                q.FieldByName(QStringLiteral("COD_CAMP")).AsString()});
 }
 
-TValoriCitite::TRand TValoriCitite::CitesteRand(const TQuery& q) const
+TValoriCitite::TRand TValoriCitite::CitesteRand(const TQuery& q, const TProfilCitit& profil)
 {
     TRand rand{q.FieldByName(QStringLiteral("VALOARE_TEXT")).AsString(), {}};
-    for (const QString& legat : tabeleLegate_) {
+    for (const QString& legat : profil.TabeleLegate()) {
         const QString coloana = QStringLiteral("IDF_") + legat;
         if (!q.AreCamp(coloana))
             continue;
@@ -59,37 +63,94 @@ TValoriCitite::TRand TValoriCitite::CitesteRand(const TQuery& q) const
     return rand;
 }
 
+void TValoriCitite::Pastreaza(const QString& tabel, int id, const TQuery& q, const TProfilCitit& profil)
+{
+    TRanduri& randuri = randuri_[tabel][id];
+    const QString cheie = CheieRand(q);
+    if (!randuri.contains(cheie))
+        randuri.insert(cheie, CitesteRand(q, profil));
+}
+
+TProfilCitit::TMarca TValoriCitite::CitesteElev(int id, const TProfilCitit& profil)
+{
+    // The records a graduate links to are found from its rows: the greatest link
+    // per table, which is the one record when all its fields of that table link
+    // alike (a graduate linked otherwise reads the other records when it needs them).
+    QStringList maxime, conditii{QStringLiteral("D.ID_ELEVI = :ID")}, legaturi;
+    for (const QString& t : profil.TabeleCuColoane()) {
+        VerificaNumeTabel(t);
+        maxime << QStringLiteral("MAX(IDF_%1) AS L_%1").arg(t);
+        conditii << QStringLiteral("D.ID_%1 = L.L_%1").arg(t);
+        legaturi << QStringLiteral(", L.L_") + t;
+    }
+    const QString sqlLegaturi = maxime.isEmpty()
+        ? QString()
+        : QStringLiteral(" CROSS JOIN (SELECT %1 FROM \"DATE\" WHERE ID_ELEVI = :ID) L").arg(maxime.join(QStringLiteral(", ")));
+    TGardaTranzactie garda(dm_.Tr);
+    const TInchidereQuery inchidere(dm_.Q2);
+    dm_.Q2.SetSQL(QStringLiteral("SELECT D.*, P.P_RANDURI, P.P_SUMA, P.P_MAXIM%1 FROM %2 P%3 LEFT JOIN \"DATE\" D ON %4")
+                      .arg(legaturi.join(QString()), TProfilCitit::SqlMarca(), sqlLegaturi,
+                           conditii.join(QStringLiteral(" OR "))));
+    dm_.Q2.SetParam(QStringLiteral("ID"), id);
+    dm_.Q2.Open();
+    const TProfilCitit::TMarca marca = TProfilCitit::MarcaDin(dm_.Q2);
+    randuri_[tabelElevi][id];
+    for (const QString& t : profil.TabeleCuColoane()) {
+        const TCamp legatura = dm_.Q2.FieldByName(QStringLiteral("L_") + t);
+        if (!legatura.IsNull())
+            randuri_[t][legatura.AsInteger()];
+    }
+    for (; !dm_.Q2.Eof(); dm_.Q2.Next()) {
+        const TCamp elev = dm_.Q2.FieldByName(QStringLiteral("ID_ELEVI"));
+        if (!elev.IsNull() && elev.AsInteger() == id)
+            Pastreaza(tabelElevi, id, dm_.Q2, profil);
+        for (const QString& t : profil.TabeleCuColoane()) {
+            const TCamp proprietar = dm_.Q2.FieldByName(QStringLiteral("ID_") + t);
+            const TCamp legatura = dm_.Q2.FieldByName(QStringLiteral("L_") + t);
+            if (!proprietar.IsNull() && !legatura.IsNull() && proprietar.AsInteger() == legatura.AsInteger())
+                Pastreaza(t, proprietar.AsInteger(), dm_.Q2, profil);
+        }
+    }
+    dm_.Q2.Close();
+    garda.Rollback();
+    return marca;
+}
+
 std::optional<QString> TValoriCitite::TipDeDate(const TReferinta& r) const
 {
-    const auto linie = profil_.constFind(Cheie(r));
-    if (linie == profil_.constEnd())
+    const TProfilCitit::TLinie* linie = Profil().Linie(r);
+    if (!linie)
         return std::nullopt;
     return linie->tip;
 }
 
+void TValoriCitite::CitesteInregistrare(const QString& tabel, int id)
+{
+    const TProfilCitit& profil = Profil();
+    TGardaTranzactie garda(dm_.Tr);
+    const TInchidereQuery inchidere(dm_.Q2);
+    dm_.Q2.SetSQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE ID_%1=:ID").arg(VerificaNumeTabel(tabel)));
+    dm_.Q2.SetParam(QStringLiteral("ID"), id);
+    randuri_[tabel][id];
+    for (dm_.Q2.Open(); !dm_.Q2.Eof(); dm_.Q2.Next())
+        Pastreaza(tabel, id, dm_.Q2, profil);
+    dm_.Q2.Close();
+    garda.Rollback();
+}
+
 const TValoriCitite::TRand* TValoriCitite::Rand(const QString& tabel, int id, const TReferinta& r)
 {
-    QHash<int, TRanduri>& aleTabelului = randuri_[tabel];
-    auto gasit = aleTabelului.find(id);
-    if (gasit == aleTabelului.end() && tabeleCitite_.contains(tabel))
-        return nullptr;
-    if (gasit == aleTabelului.end()) {
-        TRanduri randuri;
-        TGardaTranzactie garda(dm_.Tr);
-        const TInchidereQuery inchidere(dm_.Q2);
-        dm_.Q2.SetSQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE ID_%1=:ID").arg(VerificaNumeTabel(tabel)));
-        dm_.Q2.SetParam(QStringLiteral("ID"), id);
-        for (dm_.Q2.Open(); !dm_.Q2.Eof(); dm_.Q2.Next()) {
-            const QString cheie = CheieRand(dm_.Q2);
-            if (!randuri.contains(cheie))
-                randuri.insert(cheie, CitesteRand(dm_.Q2));
-        }
-        dm_.Q2.Close();
-        garda.Rollback();
-        gasit = aleTabelului.insert(id, std::move(randuri));
+    if (!randuri_.value(tabel).contains(id)) {
+        if (tabeleCitite_.contains(tabel))
+            return nullptr;
+        if (tabel == tabelElevi)
+            CitesteElev(id, Profil());
+        else
+            CitesteInregistrare(tabel, id);
     }
-    const auto rand = gasit->constFind(Cheie(r));
-    return rand == gasit->constEnd() ? nullptr : &*rand;
+    const TRanduri& randuri = randuri_[tabel][id];
+    const auto rand = randuri.constFind(TProfilCitit::Cheie(r));
+    return rand == randuri.constEnd() ? nullptr : &*rand;
 }
 
 QString TValoriCitite::ValoareProprie(const TReferinta& r, const QString& proprietar, const TInregistrare& inreg)
@@ -118,10 +179,10 @@ QString TValoriCitite::Rezolva(const TReferinta& r, const TInregistrare& inreg, 
 {
     if (adancime > lungimeMaximaLant)
         return {};
-    const auto gasita = profil_.constFind(Cheie(r));
-    if (gasita == profil_.constEnd())
+    const TProfilCitit::TLinie* gasita = Profil().Linie(r);
+    if (!gasita)
         return {};
-    const TLinie& linie = *gasita;
+    const TProfilCitit::TLinie& linie = *gasita;
     const bool propriu = linie.onorez.toUpper() == QLatin1String("NU") || linie.onorez.isEmpty()
                          || linie.similar.trimmed().isEmpty();
     if (propriu)
@@ -135,6 +196,14 @@ QString TValoriCitite::Rezolva(const TReferinta& r, const TInregistrare& inreg, 
 
 QString TValoriCitite::Valoare(const TReferinta& r, const TInregistrare& inregistrare)
 {
+    // With a kept profile, a graduate's first reading brings the profile's mark along.
+    const std::shared_ptr<const TProfilCitit> memorat = dm_.ProfilMemorat;
+    if (!profil_ && memorat && inregistrare.tabel == tabelElevi && !tabeleCitite_.contains(tabelElevi)) {
+        AlegeProfil(CitesteElev(inregistrare.id, *memorat));
+        // Rows read for another profile may lack the links the new one follows.
+        if (profil_ != memorat)
+            randuri_.clear();
+    }
     return Rezolva(r, inregistrare, 0);
 }
 
@@ -145,8 +214,8 @@ QStringList TValoriCitite::CoduriAtinse(const std::vector<TReferinta>& campuri) 
         for (int adancime = 0; adancime <= lungimeMaximaLant; ++adancime) {
             if (!coduri.contains(r.camp))
                 coduri << r.camp;
-            const auto linie = profil_.constFind(Cheie(r));
-            if (linie == profil_.constEnd() || linie->similar.trimmed().isEmpty())
+            const TProfilCitit::TLinie* linie = Profil().Linie(r);
+            if (!linie || linie->similar.trimmed().isEmpty())
                 break;
             r = SplitReferinta(linie->similar);
         }
@@ -170,12 +239,9 @@ void TValoriCitite::CitesteTabel(const QString& tabel, const std::vector<TReferi
                            coloana));
     for (int i = 0; i < coduri.size(); ++i)
         dm_.Q2.SetParam(QStringLiteral("C%1").arg(i), coduri[i]);
-    for (dm_.Q2.Open(); !dm_.Q2.Eof(); dm_.Q2.Next()) {
-        TRanduri& randuri = randuri_[tabel][dm_.Q2.FieldByName(coloana).AsInteger()];
-        const QString cheie = CheieRand(dm_.Q2);
-        if (!randuri.contains(cheie))
-            randuri.insert(cheie, CitesteRand(dm_.Q2));
-    }
+    const TProfilCitit& profil = Profil();
+    for (dm_.Q2.Open(); !dm_.Q2.Eof(); dm_.Q2.Next())
+        Pastreaza(tabel, dm_.Q2.FieldByName(coloana).AsInteger(), dm_.Q2, profil);
     dm_.Q2.Close();
     garda.Rollback();
     tabeleCitite_ << tabel;

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "datastore/ProfilCitit.h"
 #include "datastore/Referinte.h"
 #include "datastore/Valori.h"
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class TDm;
 class TQuery;
 
-// Field values resolved as ValoareCamp resolves them, from rows read whole:
-// the profile once, and each record's value rows once, when first needed. Made
-// for one piece of work (a certificate, a template) and dropped after it, so
-// no value outlives the work. Works inside Tr when it is active, otherwise in
-// a transaction of its own per reading.
+// Field values resolved as ValoareCamp resolves them, from rows read whole: the
+// profile (kept by the data module while its mark stays the same), and each
+// record's value rows once, when first needed; a graduate's rows come in one
+// statement with the records its fields link to and the profile's mark. Made
+// for one piece of work (a certificate, a template) and dropped after it, so no
+// value outlives the work. Works inside Tr when it is active, otherwise in a
+// transaction of its own per reading.
 class TValoriCitite {
 public:
     explicit TValoriCitite(TDm& dm);
@@ -31,25 +35,28 @@ public:
     QStringList CoduriAtinse(const std::vector<TReferinta>& campuri) const;
 
 private:
-    struct TLinie {
-        QString onorez, similar, proprietar, tip;
-    };
     struct TRand {
         QString text;
         QHash<QString, std::optional<int>> legaturi; // IDF_<t> of the row, by t
     };
     using TRanduri = QHash<QString, TRand>;
 
-    static QString Cheie(const TReferinta& r);
+    const TProfilCitit& Profil() const;
+    // The kept profile when the database's mark is still its mark, else the profile read anew.
+    void AlegeProfil(const std::optional<TProfilCitit::TMarca>& marcaBazei) const;
+    // A graduate's rows, those of the records its fields link to, and the profile's mark.
+    TProfilCitit::TMarca CitesteElev(int id, const TProfilCitit& profil);
+    // All rows of one record of an entity table.
+    void CitesteInregistrare(const QString& tabel, int id);
+    void Pastreaza(const QString& tabel, int id, const TQuery& q, const TProfilCitit& profil);
     static QString CheieRand(const TQuery& q);
-    TRand CitesteRand(const TQuery& q) const;
+    static TRand CitesteRand(const TQuery& q, const TProfilCitit& profil);
     const TRand* Rand(const QString& tabel, int id, const TReferinta& r);
     QString ValoareProprie(const TReferinta& r, const QString& proprietar, const TInregistrare& inreg);
     QString Rezolva(const TReferinta& r, const TInregistrare& inreg, int adancime);
 
     TDm& dm_;
-    QHash<QString, TLinie> profil_;
-    QStringList tabeleLegate_; // the owner tables whose links a value row carries
+    mutable std::shared_ptr<const TProfilCitit> profil_; // chosen at the first need
     QHash<QString, QHash<int, TRanduri>> randuri_; // by table, then record id
     QStringList tabeleCitite_; // read whole: a record missing from randuri_ has no rows
 };
