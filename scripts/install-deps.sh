@@ -7,7 +7,10 @@ set -euo pipefail
 # The headers the build includes: the C library's (build-essential), Qt 6
 # (find_package Qt6), firebird/Interface.h and iberror.h (firebird-dev),
 # minizip/*.h through pkg-config, zlib.h (included by minizip's
-# headers), gtest (find_package GTest) and benchmark (find_package benchmark).
+# headers), libsecret/secret.h (libsecret-1-dev), gtest (find_package GTest)
+# and benchmark (find_package benchmark). The password test runs a secret
+# store of its own: gnome-keyring on a session bus of dbus-daemon, read back
+# with secret-tool.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6 libgl-dev
@@ -15,6 +18,7 @@ packages=(
   fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   libminizip-dev zlib1g-dev python3-xlwt
+  libsecret-1-dev gnome-keyring dbus-daemon libsecret-tools
   libgtest-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev fakeroot lintian
