@@ -77,8 +77,8 @@ TProfilCitit::TMarca TValoriCitite::CitesteElev(int id, const TProfilCitit& prof
     // per table, which is the one record when all its fields of that table link
     // alike (a graduate linked otherwise reads the other records when it needs them).
     QStringList maxime, conditii{QStringLiteral("D.ID_ELEVI = :ID")}, legaturi;
-    for (const QString& t : profil.TabeleCuColoane()) {
-        VerificaNumeTabel(t);
+    for (const QString& tabel : profil.TabeleCuColoane()) {
+        const QString& t = VerificaNumeTabel(tabel);
         maxime << QStringLiteral("MAX(IDF_%1) AS L_%1").arg(t);
         conditii << QStringLiteral("D.ID_%1 = L.L_%1").arg(t);
         legaturi << QStringLiteral(", L.L_") + t;
@@ -198,7 +198,7 @@ QString TValoriCitite::Valoare(const TReferinta& r, const TInregistrare& inregis
 {
     // With a kept profile, a graduate's first reading brings the profile's mark along.
     const std::shared_ptr<const TProfilCitit> memorat = dm_.ProfilMemorat;
-    if (!profil_ && memorat && inregistrare.tabel == tabelElevi && !tabeleCitite_.contains(tabelElevi)) {
+    if (!profil_ && memorat && inregistrare.tabel == tabelElevi) {
         AlegeProfil(CitesteElev(inregistrare.id, *memorat));
         // Rows read for another profile may lack the links the new one follows.
         if (profil_ != memorat)
