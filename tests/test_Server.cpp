@@ -135,6 +135,8 @@ TEST(Server, ConexiuniGresiteSpunCauzaInRomana)
     QFile::setPermissions(server->CaleBaza(QStringLiteral("altul")), QFile::ReadOwner | QFile::WriteOwner);
     TConexiune parolaGresita = buna;
     parolaGresita.parola = QStringLiteral("gresita");
+    TConexiune faraParola = buna;
+    faraParola.parola.clear();
     TConexiune utilizatorNecunoscut = buna;
     utilizatorNecunoscut.utilizator = QStringLiteral("NIMENI");
     TConexiune faraServer = buna;
@@ -150,6 +152,7 @@ TEST(Server, ConexiuniGresiteSpunCauzaInRomana)
         const char* mesaj;
     } cazuri[] = {
         {"parola gresita", parolaGresita, "nu a primit utilizatorul \"SYSDBA\" cu parola data"},
+        {"fara parola", faraParola, "nu a primit utilizatorul \"SYSDBA\" fara parola. Scrieti parola in"},
         {"utilizator necunoscut", utilizatorNecunoscut, "nu a primit utilizatorul \"NIMENI\""},
         {"niciun server pe port", faraServer, "nu raspunde"},
         {"gazda necunoscuta", gazdaNecunoscuta, "nu raspunde"},

@@ -114,9 +114,15 @@ QString MesajDeschidereServer(TCauzaDeschidere cauza, const TConexiune& c, const
                     .arg(c.port);
         break;
     case TCauzaDeschidere::Autentificare:
-        motiv = QStringLiteral("serverul nu a primit utilizatorul \"%1\" cu parola data. Verificati utilizatorul "
-                               "si parola (literele mari si mici conteaza).")
-                    .arg(c.utilizator);
+        // No password at all: most often one kept by the desktop's password store, which is not running now.
+        motiv = c.parola.isEmpty()
+            ? QStringLiteral("serverul nu a primit utilizatorul \"%1\" fara parola. Scrieti parola in \"Configurare\" > "
+                             "\"Conexiune baza de date...\"; o parola pastrata de portofelul de parole al desktopului "
+                             "nu poate fi citita cat timp acesta nu ruleaza.")
+                  .arg(c.utilizator)
+            : QStringLiteral("serverul nu a primit utilizatorul \"%1\" cu parola data. Verificati utilizatorul "
+                             "si parola (literele mari si mici conteaza).")
+                  .arg(c.utilizator);
         break;
     case TCauzaDeschidere::Inexistenta:
         motiv = QStringLiteral("pe server nu exista baza de date \"%1\". Verificati calea sau numele (alias) "
